@@ -1,0 +1,27 @@
+// The stand-in sound service as simhost runs it: loaded at start (unless
+// --no-sound) so that sound clients find it already loaded, and asked at the end
+// for the run's WAV track when --audio is given.
+#pragma once
+
+#include <string>
+
+#include "RunOptions.h"
+
+namespace host {
+class World;
+}
+
+namespace simhost {
+
+class SoundService {
+public:
+    bool Start(const RunOptions& options, std::string& error);
+    bool Finish(host::World& world, std::string& error);
+    ~SoundService();
+
+private:
+    void* lib_ = nullptr;
+    std::string audioPath_;
+};
+
+}  // namespace simhost

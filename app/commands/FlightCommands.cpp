@@ -1,0 +1,8 @@
+// Script commands of this concern (filled in by its owner).
+#include "CommandTable.h"
+
+namespace simhost {
+
+void RegisterFlightCommands(CommandTable&) {}
+
+}  // namespace simhost

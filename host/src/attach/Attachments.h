@@ -1,0 +1,39 @@
+// Attachment points and docking ports of one vessel. A link names its peer by
+// object id, so that a deleted peer leaves no dangling pointer behind.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "OrbiterAPI.h"
+#include "core/Handles.h"
+
+namespace host {
+
+struct AttachmentPoint {
+    bool toParent = false;
+    VECTOR3 pos = {{0, 0, 0}};
+    VECTOR3 dir = {{0, 0, 1}};
+    VECTOR3 rot = {{0, 1, 0}};
+    std::string id;  // at most 8 characters are significant, as in the published API
+    bool loose = false;
+    ObjectId peer = 0;       // the attached vessel (child or parent), 0 when free
+    size_t peerIndex = 0;    // the peer's point index (to-child or to-parent list)
+};
+
+struct DockPort {
+    VECTOR3 pos = {{0, 0, 0}};
+    VECTOR3 dir = {{0, 0, 1}};
+    VECTOR3 rot = {{0, 1, 0}};
+    ObjectId mate = 0;  // the docked vessel, 0 when free
+    size_t matePort = 0;
+};
+
+struct Attachments {
+    std::vector<std::unique_ptr<AttachmentPoint>> toParent;
+    std::vector<std::unique_ptr<AttachmentPoint>> toChild;
+    std::vector<std::unique_ptr<DockPort>> docks;
+};
+
+}  // namespace host

@@ -1,0 +1,75 @@
+// The host's record of one vessel: identity, its module interface, and the
+// state of each concern (flight, propulsion, aerodynamics, attachments, meshes,
+// visuals, animations, cockpit). The VESSEL interface reaches it directly.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "VesselAPI.h"
+#include "attach/Attachments.h"
+#include "core/ClassConfig.h"
+#include "core/Handles.h"
+#include "physics/Aerodynamics.h"
+#include "physics/FlightState.h"
+#include "physics/PhysicalParams.h"
+#include "physics/Propulsion.h"
+#include "ui/Cockpit.h"
+#include "visual/Animation.h"
+#include "visual/MeshSet.h"
+#include "visual/Visual.h"
+
+namespace host {
+
+class Module;
+
+class Vessel {
+public:
+    Vessel(ObjectId id, std::string name, std::string className);
+
+    ObjectId Id() const { return id_; }
+    OBJHANDLE Handle() const { return ToHandle(id_); }
+    const std::string& Name() const { return name_; }
+    const std::string& ClassName() const { return className_; }
+    // Buffers the VESSEL interface hands out as char*.
+    char* NameBuffer() { return name_.data(); }
+    char* ClassNameBuffer() { return className_.data(); }
+
+    VESSEL* Interface() const { return iface_; }
+    VESSEL2* Interface2() const { return iface2_; }
+    Module* OwningModule() const { return module_; }
+    void SetInterface(VESSEL* iface, Module* module);
+    int FlightModel() const { return flightModel_; }
+    void SetFlightModel(int fm) { flightModel_ = fm; }
+
+    bool Deleted() const { return deleted_; }
+    void MarkDeleted() { deleted_ = true; }
+
+    ClassConfig config;
+    PhysicalParams params;
+    FlightState state;
+    Propulsion propulsion;
+    Aerodynamics aero;
+    Attachments attach;
+    MeshSet meshes;
+    std::vector<std::unique_ptr<Animation>> animations;
+    std::vector<BEACONLIGHTSPEC*> beacons;
+    std::vector<Visual> visuals;  // at most one while the host draws; the first is current
+    VISHANDLE currentVisual = nullptr;  // what oapiObjectVisualPtr points to
+    Cockpit cockpit;
+    // Lines of the scenario block that nobody took (reported once, then kept out of saves).
+    std::vector<std::string> unknownLines;
+
+private:
+    ObjectId id_;
+    std::string name_;
+    std::string className_;
+    VESSEL* iface_ = nullptr;
+    VESSEL2* iface2_ = nullptr;
+    Module* module_ = nullptr;
+    int flightModel_ = 1;
+    bool deleted_ = false;
+};
+
+}  // namespace host

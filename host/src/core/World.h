@@ -1,0 +1,119 @@
+// The world: vessels in index order, the focus, simulated time and the seeded
+// random generator. One world exists at a time; the oapi... functions reach it
+// through World::Current().
+//
+// A step is a fixed order of phases: pre-step callbacks, physics (forces and
+// integration), time advance, post-step callbacks, clean-up of deleted vessels,
+// and the drawn frame (visuals and HUD).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/EventLog.h"
+#include "core/Module.h"
+#include "core/Vessel.h"
+
+namespace host {
+
+struct UiState;
+
+// How a new vessel is placed; exactly one of the two status pointers is used.
+struct VesselCreation {
+    std::string name;
+    std::string className;
+    const VESSELSTATUS* status1 = nullptr;
+    const VESSELSTATUS2* status2 = nullptr;
+    FILEHANDLE scenarioBlock = nullptr;  // set: the state comes from scenario lines
+    bool postCreation = true;            // false: the caller runs clbkPostCreation later
+};
+
+class World {
+public:
+    explicit World(uint64_t seed = 1);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World* Current();
+
+    // Vessels.
+    Vessel* CreateVessel(const VesselCreation& how, std::string& error);
+    bool DeleteVessel(ObjectId id);
+    Vessel* Find(ObjectId id) const;
+    Vessel* Find(OBJHANDLE h) const { return Find(ToId(h)); }
+    Vessel* FindByName(std::string_view name) const;  // exact, letter case counts
+    size_t VesselCount() const { return order_.size(); }
+    Vessel* VesselAt(size_t index) const;
+    const std::vector<Vessel*>& Vessels() const { return order_; }
+    void RunPostCreation(Vessel& v);
+    // Destroys vessels deleted since the last call (their interfaces via ovcExit).
+    void CollectGarbage();
+
+    // Focus.
+    Vessel* Focus() const { return Find(focus_); }
+    ObjectId FocusId() const { return focus_; }
+    void SetFocus(ObjectId id);
+
+    // Time.
+    void Step();
+    double SimTime() const { return simt_; }
+    double SimStep() const { return simdt_; }
+    double SysTime() const { return systime_; }
+    double Mjd() const { return mjd_; }
+    void SetMjd(double mjd) { mjd_ = mjd; }
+    double StepLength() const { return stepDt_; }
+    void SetStepLength(double dt) { stepDt_ = dt; }
+    uint64_t StepCount() const { return steps_; }
+    double Random();  // uniform in [0, 1]
+    uint64_t Seed() const { return seed_; }
+
+    // Events.
+    void SetEventLog(EventLog* log) { events_ = log; }
+    void Emit(const Event& e) const {
+        if (events_) events_->Emit(e);
+    }
+    Event MakeEvent(std::string_view type) const { return Event(simt_, type); }
+
+    // Modules, loaded once each and kept until the world ends.
+    Module* LoadModule(const std::string& name, std::string& error);
+
+    // The debug line (oapiDebugString) and the user interface state.
+    char* DebugString() { return debug_; }
+    UiState& Ui() { return *ui_; }
+
+    // Scenario environment.
+    std::string systemName = "Sol";
+    std::string description;
+
+    // Messages that are not events (unknown lines and the like): printed by simhost.
+    void Warn(const std::string& message) const;
+
+private:
+    void Destroy(std::unique_ptr<Vessel> v);
+
+    std::vector<std::unique_ptr<Vessel>> owned_;
+    std::vector<Vessel*> order_;
+    std::unordered_map<ObjectId, Vessel*> byId_;
+    std::vector<std::unique_ptr<Vessel>> graveyard_;
+    ObjectId nextId_ = kPlanetId + 1;
+    ObjectId focus_ = 0;
+    double simt_ = 0.0, simdt_ = 0.0, systime_ = 0.0, mjd_ = 51544.5;
+    double stepDt_ = 1.0 / 60.0;
+    uint64_t steps_ = 0;
+    uint64_t seed_;
+    std::mt19937_64 rng_;
+    EventLog* events_ = nullptr;
+    std::map<std::string, std::unique_ptr<Module>> modules_;
+    char debug_[256] = {};
+    std::string lastDebug_;
+    std::unique_ptr<UiState> ui_;
+    World* previous_ = nullptr;
+};
+
+}  // namespace host

@@ -1,0 +1,40 @@
+// Propellant resources, thrusters and thruster groups of one vessel. The API's
+// handles are the addresses of these records, stable for the vessel's life.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "OrbiterAPI.h"
+
+namespace host {
+
+struct Propellant {
+    double maxMass_kg = 0.0;
+    double mass_kg = 0.0;
+    double efficiency = 1.0;
+};
+
+struct Thruster {
+    VECTOR3 pos_m = {{0, 0, 0}};
+    VECTOR3 dir = {{0, 0, 1}};  // unit vector, vessel frame
+    double max0_N = 0.0;        // may be negative: the force then points against dir
+    double isp_mps = 0.0;       // specific impulse; 0 burns nothing
+    double ispRef_mps = 0.0;
+    double pRef_Pa = 101.4e3;
+    Propellant* propellant = nullptr;
+    double level = 0.0;  // 0..1, held until changed
+};
+
+struct ThrusterGroup {
+    THGROUP_TYPE type = THGROUP_USER;
+    std::vector<Thruster*> thrusters;
+};
+
+struct Propulsion {
+    std::vector<std::unique_ptr<Propellant>> propellants;
+    std::vector<std::unique_ptr<Thruster>> thrusters;
+    std::vector<std::unique_ptr<ThrusterGroup>> groups;
+};
+
+}  // namespace host

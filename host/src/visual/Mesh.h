@@ -1,0 +1,40 @@
+// A mesh in memory: groups of vertices and triangles, and materials.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct MeshVertex {
+    double x = 0, y = 0, z = 0;     // vessel frame [m]
+    double nx = 0, ny = 0, nz = 0;  // normal
+    double u = 0, v = 0;            // texture coordinates
+};
+
+struct MeshGroup {
+    std::string label;
+    int material = 0;  // 1-based into the material list, 0 the default
+    int texture = 0;
+    unsigned flags = 0;
+    std::vector<MeshVertex> vertices;
+    std::vector<unsigned> triangles;  // three indices a face
+};
+
+struct MeshMaterial {
+    std::string name;
+    float diffuse[4] = {1, 1, 1, 1};
+    float ambient[4] = {1, 1, 1, 1};
+    float specular[4] = {0, 0, 0, 1};
+    float power = 0;
+    float emissive[4] = {0, 0, 0, 1};
+};
+
+struct Mesh {
+    std::string name;  // as loaded ("VEXA550C")
+    std::vector<MeshGroup> groups;
+    std::vector<MeshMaterial> materials;
+    std::vector<std::string> textures;
+};
+
+}  // namespace host

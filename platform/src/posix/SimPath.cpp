@@ -1,0 +1,102 @@
+// POSIX resolution of simulator paths: '\' becomes '/', each component is matched
+// exactly first and then without regard to letter case.
+#include "platform/SimPath.h"
+
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace platform {
+namespace {
+
+std::vector<std::string> SplitComponents(std::string_view path) {
+    std::vector<std::string> parts;
+    std::string current;
+    for (char c : path) {
+        if (c == '\\' || c == '/') {
+            if (!current.empty()) parts.push_back(current);
+            current.clear();
+        } else {
+            current.push_back(c);
+        }
+    }
+    if (!current.empty()) parts.push_back(current);
+    return parts;
+}
+
+bool Exists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+// Finds the entry of folder dir whose name equals name without regard to case.
+bool MatchNoCase(const std::string& dir, const std::string& name, std::string& found) {
+    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (!d) return false;
+    bool ok = false;
+    while (dirent* e = ::readdir(d)) {
+        if (::strcasecmp(e->d_name, name.c_str()) == 0) {
+            found = e->d_name;
+            ok = true;
+            break;
+        }
+    }
+    ::closedir(d);
+    return ok;
+}
+
+}  // namespace
+
+bool IsSafeSimPath(std::string_view simPath) {
+    if (simPath.empty()) return false;
+    if (simPath[0] == '/' || simPath[0] == '\\') return false;
+    if (simPath.find(':') != std::string_view::npos) return false;  // drive letters, streams
+    for (const std::string& part : SplitComponents(simPath)) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
+bool ResolveSimPath(std::string_view simPath, std::string& out, bool forCreate) {
+    if (!IsSafeSimPath(simPath)) return false;
+    std::vector<std::string> parts = SplitComponents(simPath);
+    if (parts.empty()) return false;
+    std::string path;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const std::string& part = parts[i];
+        if (part == ".") continue;
+        std::string candidate = path.empty() ? part : path + "/" + part;
+        if (!Exists(candidate)) {
+            std::string found;
+            if (MatchNoCase(path, part, found)) {
+                candidate = path.empty() ? found : path + "/" + found;
+            } else if (!(forCreate && i + 1 == parts.size())) {
+                return false;
+            }
+        }
+        path = candidate;
+    }
+    if (path.empty()) return false;
+    out = path;
+    return true;
+}
+
+std::FILE* OpenSimFile(const char* simPath, const char* mode) {
+    if (!simPath || !mode) return nullptr;
+    bool creates = std::string_view(mode).find_first_of("wa") != std::string_view::npos;
+    std::string path;
+    if (!ResolveSimPath(simPath, path, creates)) return nullptr;
+    return std::fopen(path.c_str(), mode);
+}
+
+bool RemoveSimFile(const char* simPath) {
+    if (!simPath) return false;
+    std::string path;
+    if (!ResolveSimPath(simPath, path)) return false;
+    return ::unlink(path.c_str()) == 0;
+}
+
+}  // namespace platform
