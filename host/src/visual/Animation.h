@@ -1,6 +1,10 @@
 // Animations of one vessel: a state and components that move mesh groups over a
 // range of that state. The transform records belong to the module; the host
 // keeps their addresses.
+//
+// The groups of a visual are moved incrementally: each component remembers how
+// far it is applied now, and a new state moves the groups by the difference
+// only. So animations, and MeshgroupTransforms made on a visual, compose.
 #pragma once
 
 #include <memory>
@@ -15,7 +19,8 @@ struct AnimationComponent {
     double state1 = 1.0;
     MGROUP_TRANSFORM* transform = nullptr;
     AnimationComponent* parent = nullptr;
-    // How far the component is applied now, 0..1 (where the state lies in its range).
+    // How far the component is applied now, relative to the animation's default
+    // state: ComponentFraction(state) - ComponentFraction(defaultState), -1..1.
     double applied = 0.0;
 };
 
@@ -27,5 +32,10 @@ struct Animation {
 
 // Where a state lies within a component's range: 0 below state0, 1 above state1.
 double ComponentFraction(const AnimationComponent& c, double state);
+
+// The fraction of its full transform that a component shows at a state.
+inline double ComponentTarget(const AnimationComponent& c, const Animation& a, double state) {
+    return ComponentFraction(c, state) - ComponentFraction(c, a.defaultState);
+}
 
 }  // namespace host
