@@ -18,13 +18,18 @@ public:
     Event& Int(std::string_view key, long long value);
     Event& Bool(std::string_view key, bool value);
     const std::string& Json() const { return json_; }
+    // The fields as "key=value" pairs, for the readable timeline.
+    const std::string& Text() const { return text_; }
     std::string Finish() const { return json_ + "}"; }
     const std::string& Type() const { return type_; }
+    double Time() const { return t_; }
 
 private:
     void Key(std::string_view key);
     std::string json_;
+    std::string text_;
     std::string type_;
+    double t_ = 0.0;
 };
 
 // Appends a JSON string literal of text (quotes and escapes included).

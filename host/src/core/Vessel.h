@@ -60,6 +60,8 @@ public:
     Cockpit cockpit;
     // Lines of the scenario block that nobody took (reported once, then kept out of saves).
     std::vector<std::string> unknownLines;
+    // The interface of a vessel without module (a plain VESSEL2 made by the host).
+    std::unique_ptr<VESSEL> plainInterface;
 
 private:
     ObjectId id_;

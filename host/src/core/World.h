@@ -95,7 +95,9 @@ public:
     void Warn(const std::string& message) const;
 
 private:
-    void Destroy(std::unique_ptr<Vessel> v);
+    // Takes a vessel out of the world at once; its object waits in the graveyard
+    // until CollectGarbage, so callers holding its interface stay safe.
+    void Unregister(Vessel* v);
 
     std::vector<std::unique_ptr<Vessel>> owned_;
     std::vector<Vessel*> order_;

@@ -1,0 +1,58 @@
+// Runs one scenario: loads it into a world, steps the world with the script's
+// commands at their times, and writes the event log, trace and saved scenario.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CommandTable.h"
+#include "RunOptions.h"
+#include "SoundService.h"
+#include "Trace.h"
+#include "core/EventLog.h"
+#include "core/World.h"
+
+namespace simhost {
+
+class Runner {
+public:
+    explicit Runner(RunOptions options);
+    ~Runner();
+
+    // The whole run; returns the process exit code (0 done, 2 bad input, 1 failure).
+    int Run();
+
+    // Steps the prepared world (for tests): Prepare, then Advance.
+    bool Prepare(std::string& error);
+    bool Advance(std::string& error);
+
+    host::World& World() { return *world_; }
+    const RunOptions& Options() const { return options_; }
+
+    // A buffered key press (and its release) to the focus vessel; modifiers by name.
+    bool PressKey(const std::string& keyName, const std::vector<std::string>& modifiers,
+                  std::string& error);
+    // Saves the world; a relative path is taken from where simhost was started.
+    bool Save(const std::string& path, std::string& error);
+    // A path given by the user, made absolute against the starting folder.
+    std::string UserPath(const std::string& path) const;
+
+private:
+    bool RunDue(std::string& error);
+
+    RunOptions options_;
+    std::string startDir_;
+    std::unique_ptr<host::EventLog> events_;
+    std::unique_ptr<host::World> world_;
+    SoundService sound_;
+    Trace trace_;
+    CommandTable commands_;
+    std::vector<ScriptLine> script_;
+    size_t nextLine_ = 0;
+};
+
+// Finds the simulator directory: the given one, else simroot beside the binary's folder.
+std::string DefaultSimRoot();
+
+}  // namespace simhost

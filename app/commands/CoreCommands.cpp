@@ -1,0 +1,33 @@
+// Script commands of the run itself: key presses, focus, saving.
+#include "CommandTable.h"
+#include "Runner.h"
+
+namespace simhost {
+namespace {
+
+bool Key(CommandContext& ctx, std::string& error) {
+    std::vector<std::string> mods(ctx.line.args.begin() + 1, ctx.line.args.end());
+    return ctx.runner.PressKey(ctx.line.args[0], mods, error);
+}
+
+bool Focus(CommandContext& ctx, std::string& error) {
+    host::Vessel* v = ctx.world.FindByName(ctx.line.args[0]);
+    if (!v) {
+        error = "no vessel named " + ctx.line.args[0];
+        return false;
+    }
+    ctx.world.SetFocus(v->Id());
+    return true;
+}
+
+bool Save(CommandContext& ctx, std::string& error) { return ctx.runner.Save(ctx.line.args[0], error); }
+
+}  // namespace
+
+void RegisterCoreCommands(CommandTable& t) {
+    t.Add({"key", 1, 7, "key NAME [shift] [ctrl] [alt] [rshift] [rctrl] [ralt]", Key});
+    t.Add({"focus", 1, 1, "focus VESSEL", Focus});
+    t.Add({"save", 1, 1, "save FILE", Save});
+}
+
+}  // namespace simhost

@@ -1,0 +1,144 @@
+// simhost: a headless simulator host that loads vessel modules and flies them.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "CommandTable.h"
+#include "Runner.h"
+
+namespace {
+
+const char* const kUsage = R"(usage: simhost run SCENARIO [options]
+       simhost --scenario=SCENARIO [options]
+
+Loads SCENARIO (a path, or a name under the simulator directory's Scenarios
+folder), steps the world with a fixed step and runs the script's commands at
+their times. The simulator directory is build/simroot beside the program unless
+--root says otherwise.
+
+options:
+  --script FILE       script of "at T COMMAND ARGS..." lines ('#' comments)
+  --dt S              step length in seconds (default 0.016666..., 1/60 s)
+  --until T           stop at simulated time T (default: last script time + 1 s, or 10 s)
+  --maxframes N       stop after N steps
+  --seed N            seed of the random generator (default 1)
+  --events FILE       event log, JSON Lines (one object a line: t, type, ...)
+  --trace FILE        trace, CSV, one row per vessel every --trace-every steps
+  --trace-every N     trace sampling (default 1)
+  --save FILE         save the world as a scenario at the end
+  --root DIR          simulator directory
+  --audio FILE.wav    mix the played sounds into a WAV track
+  --no-sound          do not load the sound service
+  --quiet             no timeline on standard output
+  --help              this text
+The simulator's own spellings work too: --scenario=FILE, --fixedstep=S,
+--maxsimtime=T, --maxframes=N. Every option also takes the form --name=VALUE.
+
+script commands:
+)";
+
+bool ParseArgs(int argc, char** argv, simhost::RunOptions& o, bool& help, std::string& error) {
+    int i = 1;
+    if (i < argc && std::strcmp(argv[i], "run") == 0) ++i;
+    for (; i < argc; ++i) {
+        std::string arg = argv[i];
+        std::string value;
+        bool hasValue = false;
+        if (arg.rfind("--", 0) == 0) {
+            size_t eq = arg.find('=');
+            if (eq != std::string::npos) {
+                value = arg.substr(eq + 1);
+                arg = arg.substr(0, eq);
+                hasValue = true;
+            }
+        } else {
+            if (!o.scenario.empty()) {
+                error = "more than one scenario given: " + arg;
+                return false;
+            }
+            o.scenario = arg;
+            continue;
+        }
+        auto next = [&](std::string& out) {
+            if (hasValue) {
+                out = value;
+                return true;
+            }
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        auto number = [&](double& out) {
+            std::string text;
+            return next(text) && simhost::ParseDouble(text, out, error);
+        };
+        auto whole = [&](long& out) {
+            std::string text;
+            return next(text) && simhost::ParseInt(text, out, error);
+        };
+        long n = 0;
+        if (arg == "--help" || arg == "-h") {
+            help = true;
+        } else if (arg == "--script") {
+            if (!next(o.script)) return false;
+        } else if (arg == "--scenario") {
+            if (!next(o.scenario)) return false;
+        } else if (arg == "--dt" || arg == "--fixedstep") {
+            if (!number(o.dt)) return false;
+            if (o.dt <= 0) return error = "the step must be positive", false;
+        } else if (arg == "--until" || arg == "--maxsimtime") {
+            if (!number(o.until)) return false;
+        } else if (arg == "--maxframes") {
+            if (!whole(o.maxFrames)) return false;
+        } else if (arg == "--seed") {
+            if (!whole(n)) return false;
+            o.seed = static_cast<uint64_t>(n);
+        } else if (arg == "--events") {
+            if (!next(o.events)) return false;
+        } else if (arg == "--trace") {
+            if (!next(o.trace)) return false;
+        } else if (arg == "--trace-every") {
+            if (!whole(n)) return false;
+            if (n < 1) return error = "--trace-every takes a whole number from 1", false;
+            o.traceEvery = static_cast<int>(n);
+        } else if (arg == "--save") {
+            if (!next(o.save)) return false;
+        } else if (arg == "--root") {
+            if (!next(o.root)) return false;
+        } else if (arg == "--audio") {
+            if (!next(o.audio)) return false;
+        } else if (arg == "--no-sound") {
+            o.noSound = true;
+        } else if (arg == "--quiet") {
+            o.quiet = true;
+        } else {
+            error = "unknown option " + arg + " (see --help)";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    simhost::RunOptions options;
+    bool help = false;
+    std::string error;
+    if (!ParseArgs(argc, argv, options, help, error)) {
+        std::fprintf(stderr, "simhost: %s\n", error.c_str());
+        return 2;
+    }
+    if (help || options.scenario.empty()) {
+        std::fputs(kUsage, help ? stdout : stderr);
+        const simhost::CommandTable commands = simhost::StandardCommands();
+        for (const simhost::CommandSpec& c : commands.All())
+            std::fprintf(help ? stdout : stderr, "  at T %s\n", c.usage);
+        return help ? 0 : 2;
+    }
+    simhost::Runner runner(options);
+    return runner.Run();
+}

@@ -1,0 +1,154 @@
+#include "core/ClassConfig.h"
+
+#include <strings.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "platform/SimPath.h"
+
+namespace host {
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    size_t b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string_view::npos) return {};
+    size_t e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+
+std::string_view StripComment(std::string_view s) {
+    size_t c = s.find(';');
+    return c == std::string_view::npos ? s : s.substr(0, c);
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
+}
+
+std::vector<double> ReadNumbers(std::string_view text) {
+    std::vector<double> out;
+    std::istringstream in{std::string(text)};
+    double d;
+    while (in >> d) out.push_back(d);
+    return out;
+}
+
+}  // namespace
+
+bool ClassConfig::Load(std::string_view className, std::string& error) {
+    std::string path = "Config\\Vessels\\" + std::string(className) + ".cfg";
+    std::FILE* f = platform::OpenSimFile(path.c_str(), "rb");
+    if (!f) {
+        error = "no class configuration " + path;
+        return false;
+    }
+    std::string text;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    std::fclose(f);
+    className_ = className;
+    return Parse(text, path, error);
+}
+
+bool ClassConfig::Parse(std::string_view text, std::string_view fileName, std::string& error) {
+    fileName_ = fileName;
+    items_.clear();
+    docks_.clear();
+    attachments_.clear();
+    enum class Block { None, Docks, Attachments } block = Block::None;
+    int lineNo = 0;
+    size_t pos = 0;
+    while (pos <= text.size()) {
+        size_t eol = text.find('\n', pos);
+        if (eol == std::string_view::npos) eol = text.size();
+        std::string_view raw = text.substr(pos, eol - pos);
+        pos = eol + 1;
+        ++lineNo;
+        std::string_view line = Trim(StripComment(raw));
+        if (line.empty()) {
+            if (eol == text.size()) break;
+            continue;
+        }
+        auto fail = [&](const std::string& what) {
+            error = std::string(fileName) + ":" + std::to_string(lineNo) + ": " + what;
+            return false;
+        };
+        if (block == Block::None) {
+            if (EqualNoCase(line, "BEGIN_DOCKLIST")) {
+                block = Block::Docks;
+            } else if (EqualNoCase(line, "BEGIN_ATTACHMENT")) {
+                block = Block::Attachments;
+            } else {
+                size_t eq = line.find('=');
+                if (eq == std::string_view::npos) return fail("expected 'key = value'");
+                std::string key(Trim(line.substr(0, eq)));
+                std::string value(Trim(line.substr(eq + 1)));
+                if (key.empty()) return fail("missing key before '='");
+                items_.emplace_back(key, value);
+            }
+        } else if (block == Block::Docks) {
+            if (EqualNoCase(line, "END_DOCKLIST")) {
+                block = Block::None;
+                continue;
+            }
+            std::vector<double> v = ReadNumbers(line);
+            if (v.size() != 9) return fail("a docking port needs nine numbers");
+            docks_.push_back({_V(v[0], v[1], v[2]), _V(v[3], v[4], v[5]), _V(v[6], v[7], v[8])});
+        } else {
+            if (EqualNoCase(line, "END_ATTACHMENT")) {
+                block = Block::None;
+                continue;
+            }
+            char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
+            if ((kind != 'P' && kind != 'C') || line.size() < 2 || (line[1] != ' ' && line[1] != '\t'))
+                return fail("an attachment point starts with P or C");
+            std::istringstream in{std::string(line.substr(1))};
+            double v[9];
+            for (double& d : v) {
+                if (!(in >> d)) return fail("an attachment point needs nine numbers and an id");
+            }
+            std::string id;
+            in >> id;
+            if (id.empty()) return fail("an attachment point needs an id");
+            attachments_.push_back({kind == 'P', _V(v[0], v[1], v[2]), _V(v[3], v[4], v[5]),
+                                    _V(v[6], v[7], v[8]), id});
+        }
+    }
+    if (block != Block::None) {
+        error = std::string(fileName) + ": block not closed at the end of the file";
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> ClassConfig::Value(std::string_view key) const {
+    for (const auto& [k, v] : items_) {
+        if (EqualNoCase(k, key)) return v;
+    }
+    return std::nullopt;
+}
+
+std::optional<double> ClassConfig::Number(std::string_view key) const {
+    auto v = Value(key);
+    if (!v) return std::nullopt;
+    char* end = nullptr;
+    double d = std::strtod(v->c_str(), &end);
+    if (end == v->c_str()) return std::nullopt;
+    return d;
+}
+
+std::vector<double> ClassConfig::Numbers(std::string_view key) const {
+    auto v = Value(key);
+    if (!v) return {};
+    return ReadNumbers(*v);
+}
+
+}  // namespace host

@@ -1,0 +1,102 @@
+#include "core/EventLog.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace host {
+
+std::string FormatNumber(double value) {
+    if (!std::isfinite(value)) return "null";
+    if (value == 0.0) return "0";  // no "-0"
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    if (ec != std::errc()) return "null";
+    return std::string(buf, end);
+}
+
+void AppendJsonString(std::string& out, std::string_view text) {
+    out.push_back('"');
+    for (unsigned char c : text) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20 || c >= 0x7f) {
+                    // Bytes outside printable ASCII are escaped one by one, so
+                    // any text, valid UTF-8 or not, gives valid JSON.
+                    char esc[8];
+                    std::snprintf(esc, sizeof esc, "\\u%04x", c);
+                    out += esc;
+                } else {
+                    out.push_back(static_cast<char>(c));
+                }
+        }
+    }
+    out.push_back('"');
+}
+
+Event::Event(double t, std::string_view type) : type_(type), t_(t) {
+    json_ = "{\"t\":" + FormatNumber(t) + ",\"type\":";
+    AppendJsonString(json_, type);
+}
+
+void Event::Key(std::string_view key) {
+    json_.push_back(',');
+    AppendJsonString(json_, key);
+    json_.push_back(':');
+}
+
+Event& Event::Str(std::string_view key, std::string_view value) {
+    Key(key);
+    AppendJsonString(json_, value);
+    text_ += " " + std::string(key) + "=";
+    AppendJsonString(text_, value);
+    return *this;
+}
+
+Event& Event::Num(std::string_view key, double value) {
+    Key(key);
+    json_ += FormatNumber(value);
+    text_ += " " + std::string(key) + "=" + FormatNumber(value);
+    return *this;
+}
+
+Event& Event::Int(std::string_view key, long long value) {
+    Key(key);
+    json_ += std::to_string(value);
+    text_ += " " + std::string(key) + "=" + std::to_string(value);
+    return *this;
+}
+
+Event& Event::Bool(std::string_view key, bool value) {
+    Key(key);
+    json_ += value ? "true" : "false";
+    text_ += " " + std::string(key) + "=" + (value ? "true" : "false");
+    return *this;
+}
+
+bool EventLog::Open(const std::string& path) {
+    Close();
+    file_ = std::fopen(path.c_str(), "w");
+    return file_ != nullptr;
+}
+
+void EventLog::Close() {
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+}
+
+void EventLog::Emit(const Event& e) {
+    if (file_) {
+        std::string line = e.Finish();
+        line.push_back('\n');
+        std::fwrite(line.data(), 1, line.size(), file_);
+    }
+    if (listener_) listener_(e);
+}
+
+}  // namespace host

@@ -1,0 +1,34 @@
+#include "core/Module.h"
+
+#include <strings.h>
+
+namespace host {
+
+std::unique_ptr<Module> Module::Load(const std::string& name, std::string& error) {
+    std::string path = "Modules\\" + name;
+    // "Module = VEXA550" names Modules\VEXA550.dll; the platform maps .dll to .so.
+    size_t dot = name.find_last_of('.');
+    size_t slash = name.find_last_of("\\/");
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) path += ".dll";
+    auto m = std::unique_ptr<Module>(new Module());
+    m->name_ = name;
+    m->lib_ = platform::LoadLibraryFile(path.c_str());
+    if (!m->lib_) {
+        error = "cannot load module " + path + ": " + platform::LastLibraryError();
+        return nullptr;
+    }
+    m->init_ = reinterpret_cast<InitFn>(platform::FindSymbol(m->lib_, "ovcInit"));
+    m->exit_ = reinterpret_cast<ExitFn>(platform::FindSymbol(m->lib_, "ovcExit"));
+    if (!m->init_ || !m->exit_) {
+        error = "module " + path + " does not export ovcInit and ovcExit";
+        return nullptr;
+    }
+    return m;
+}
+
+Module::~Module() {
+    // Libraries stay loaded for the life of the process: the module-wide state of a
+    // vessel module (transform records the host points to) must outlive its vessels.
+}
+
+}  // namespace host

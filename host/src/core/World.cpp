@@ -1,0 +1,214 @@
+#include "core/World.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/ApplyConfig.h"
+#include "physics/Integrator.h"
+#include "ui/Frame.h"
+#include "ui/UiState.h"
+
+namespace host {
+namespace {
+World* g_current = nullptr;
+}  // namespace
+
+World::World(uint64_t seed) : seed_(seed), rng_(seed), ui_(std::make_unique<UiState>()) {
+    previous_ = g_current;
+    g_current = this;
+}
+
+World::~World() {
+    // Every vessel goes through its module's ovcExit before the world ends.
+    std::vector<ObjectId> ids;
+    for (Vessel* v : order_) ids.push_back(v->Id());
+    for (ObjectId id : ids) DeleteVessel(id);
+    CollectGarbage();
+    g_current = previous_;
+}
+
+World* World::Current() { return g_current; }
+
+Vessel* World::Find(ObjectId id) const {
+    auto it = byId_.find(id);
+    return it == byId_.end() ? nullptr : it->second;
+}
+
+Vessel* World::FindByName(std::string_view name) const {
+    for (Vessel* v : order_) {
+        if (v->Name() == name) return v;
+    }
+    return nullptr;
+}
+
+Vessel* World::VesselAt(size_t index) const {
+    return index < order_.size() ? order_[index] : nullptr;
+}
+
+Module* World::LoadModule(const std::string& name, std::string& error) {
+    auto it = modules_.find(name);
+    if (it != modules_.end()) return it->second.get();
+    std::unique_ptr<Module> m = Module::Load(name, error);
+    if (!m) return nullptr;
+    Module* raw = m.get();
+    modules_.emplace(name, std::move(m));
+    return raw;
+}
+
+Vessel* World::CreateVessel(const VesselCreation& how, std::string& error) {
+    if (how.name.empty()) {
+        error = "a vessel needs a name";
+        return nullptr;
+    }
+    if (FindByName(how.name)) {
+        error = "a vessel named " + how.name + " exists already";
+        return nullptr;
+    }
+    ClassConfig config;
+    if (!config.Load(how.className, error)) return nullptr;
+    Module* module = nullptr;
+    if (auto moduleName = config.Value("Module"); moduleName && !moduleName->empty()) {
+        module = LoadModule(*moduleName, error);
+        if (!module) return nullptr;
+    }
+
+    // The record is in the world before ovcInit, so that the module's VESSEL
+    // constructor finds it by handle.
+    auto owned = std::make_unique<Vessel>(nextId_++, how.name, how.className);
+    Vessel* v = owned.get();
+    v->config = std::move(config);
+    v->SetFlightModel(1);
+    owned_.push_back(std::move(owned));
+    order_.push_back(v);
+    byId_[v->Id()] = v;
+
+    VESSEL* iface = nullptr;
+    if (module) {
+        iface = module->Create(v->Handle(), v->FlightModel());
+        if (!iface) {
+            error = "module " + module->Name() + " refused vessel " + how.name;
+            Unregister(v);
+            return nullptr;
+        }
+    } else {
+        v->plainInterface = std::make_unique<VESSEL2>(v->Handle(), v->FlightModel());
+        iface = v->plainInterface.get();
+    }
+    v->SetInterface(iface, module);
+
+    VESSEL2* cb = v->Interface2();
+    if (cb) cb->clbkSetClassCaps(static_cast<FILEHANDLE>(&v->config));
+    ApplyClassConfig(*v);
+
+    if (how.scenarioBlock) {
+        VESSELSTATUS2 status{};
+        status.version = 2;
+        if (cb) {
+            cb->clbkLoadStateEx(how.scenarioBlock, &status);
+        }
+        iface->DefSetStateEx(&status);
+    } else if (how.status2) {
+        if (cb) {
+            cb->clbkSetStateEx(how.status2);
+        } else {
+            iface->DefSetStateEx(how.status2);
+        }
+    } else if (how.status1) {
+        iface->DefSetState(how.status1);
+    }
+    Emit(MakeEvent("created").Str("vessel", v->Name()).Str("class", v->ClassName()));
+    if (!focus_) SetFocus(v->Id());
+    if (how.postCreation) RunPostCreation(*v);
+    return Find(v->Id());  // a post-creation callback may have deleted it
+}
+
+void World::RunPostCreation(Vessel& v) {
+    if (VESSEL2* cb = v.Interface2()) cb->clbkPostCreation();
+}
+
+void World::Unregister(Vessel* v) {
+    byId_.erase(v->Id());
+    order_.erase(std::remove(order_.begin(), order_.end(), v), order_.end());
+    auto it = std::find_if(owned_.begin(), owned_.end(),
+                           [v](const std::unique_ptr<Vessel>& p) { return p.get() == v; });
+    if (it != owned_.end()) {
+        std::unique_ptr<Vessel> dead = std::move(*it);
+        owned_.erase(it);
+        dead->MarkDeleted();
+        graveyard_.push_back(std::move(dead));
+    }
+}
+
+bool World::DeleteVessel(ObjectId id) {
+    Vessel* v = Find(id);
+    if (!v) return false;
+    std::string name = v->Name(), className = v->ClassName();
+    Unregister(v);
+    Emit(MakeEvent("deleted").Str("vessel", name).Str("class", className));
+    if (focus_ == id) {
+        focus_ = 0;
+        if (!order_.empty()) SetFocus(order_.front()->Id());
+    }
+    return true;
+}
+
+void World::CollectGarbage() {
+    while (!graveyard_.empty()) {
+        std::vector<std::unique_ptr<Vessel>> dead;
+        dead.swap(graveyard_);
+        for (auto& v : dead) {
+            if (v->OwningModule() && v->Interface()) v->OwningModule()->Destroy(v->Interface());
+            v->plainInterface.reset();
+        }
+    }
+}
+
+void World::SetFocus(ObjectId id) {
+    Vessel* next = Find(id);
+    if (!next || id == focus_) return;
+    Vessel* old = Find(focus_);
+    focus_ = id;
+    if (old && old->Interface2()) old->Interface2()->clbkFocusChanged(false, next->Handle(), old->Handle());
+    if (next->Interface2())
+        next->Interface2()->clbkFocusChanged(true, next->Handle(), old ? old->Handle() : nullptr);
+    Emit(MakeEvent("focus").Str("vessel", next->Name()));
+}
+
+void World::Step() {
+    const double dt = stepDt_;
+    simdt_ = dt;
+    // Callbacks may create or delete vessels: walk a snapshot of the ids and skip
+    // whoever is gone by the time its turn comes.
+    std::vector<ObjectId> ids;
+    ids.reserve(order_.size());
+    for (Vessel* v : order_) ids.push_back(v->Id());
+
+    for (ObjectId id : ids) {
+        if (Vessel* v = Find(id); v && v->Interface2())
+            v->Interface2()->clbkPreStep(simt_, dt, mjd_);
+    }
+    physics::Integrate(*this, dt);
+    simt_ += dt;
+    mjd_ += dt / 86400.0;
+    systime_ += dt;  // scripted runs: system time runs with the simulation
+    ++steps_;
+    for (ObjectId id : ids) {
+        if (Vessel* v = Find(id); v && v->Interface2())
+            v->Interface2()->clbkPostStep(simt_, dt, mjd_);
+    }
+    CollectGarbage();
+    ui::DrawFrame(*this);
+    CollectGarbage();
+}
+
+double World::Random() {
+    // 53 random bits give a uniform double in [0, 1).
+    return static_cast<double>(rng_() >> 11) * (1.0 / 9007199254740992.0);
+}
+
+void World::Warn(const std::string& message) const {
+    std::fprintf(stderr, "simhost: warning: %s\n", message.c_str());
+    Emit(MakeEvent("warning").Str("message", message));
+}
+
+}  // namespace host

@@ -1,0 +1,154 @@
+#include "scenario/ScenarioFile.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
+namespace host {
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    size_t b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string_view::npos) return {};
+    size_t e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+
+// Keywords match by prefix, ignoring letter case.
+bool StartsNoCase(std::string_view line, std::string_view key) {
+    if (line.size() < key.size()) return false;
+    for (size_t i = 0; i < key.size(); ++i) {
+        if (std::toupper(static_cast<unsigned char>(line[i])) !=
+            std::toupper(static_cast<unsigned char>(key[i])))
+            return false;
+    }
+    return true;
+}
+
+bool IsWord(std::string_view line, std::string_view key) {
+    return StartsNoCase(line, key) &&
+           (line.size() == key.size() || std::isspace(static_cast<unsigned char>(line[key.size()])));
+}
+
+}  // namespace
+
+bool ParseScenario(std::string_view text, std::string_view fileName, Scenario& out,
+                   std::string& error) {
+    out = Scenario{};
+    out.fileName = fileName;
+    enum class Block { None, Desc, Environment, Focus, Ships, Vessel } block = Block::None;
+    int blockStart = 0;
+    int lineNo = 0;
+    auto fail = [&](int line, const std::string& what) {
+        error = std::string(fileName) + ":" + std::to_string(line) + ": " + what;
+        return false;
+    };
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t eol = text.find('\n', pos);
+        if (eol == std::string_view::npos) eol = text.size();
+        std::string_view raw = text.substr(pos, eol - pos);
+        pos = eol + 1;
+        ++lineNo;
+        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+        if (block == Block::Desc) {
+            if (StartsNoCase(Trim(raw), "END_DESC")) {
+                block = Block::None;
+            } else {
+                if (!out.description.empty()) out.description += "\n";
+                out.description += std::string(raw);
+            }
+            continue;
+        }
+        size_t semi = raw.find(';');
+        std::string_view line = Trim(semi == std::string_view::npos ? raw : raw.substr(0, semi));
+        if (line.empty()) continue;
+        switch (block) {
+            case Block::None:
+                blockStart = lineNo;
+                if (StartsNoCase(line, "BEGIN_DESC")) block = Block::Desc;
+                else if (StartsNoCase(line, "BEGIN_ENVIRONMENT")) block = Block::Environment;
+                else if (StartsNoCase(line, "BEGIN_FOCUS")) block = Block::Focus;
+                else if (StartsNoCase(line, "BEGIN_SHIPS")) block = Block::Ships;
+                else out.unknown.push_back({std::string(line), lineNo});
+                break;
+            case Block::Environment:
+                if (StartsNoCase(line, "END_ENVIRONMENT")) {
+                    block = Block::None;
+                } else if (IsWord(line, "System")) {
+                    out.system = std::string(Trim(line.substr(6)));
+                } else if (IsWord(line, "Date")) {
+                    std::string_view rest = Trim(line.substr(4));
+                    if (StartsNoCase(rest, "MJD")) rest = Trim(rest.substr(3));
+                    std::string value(rest);
+                    char* end = nullptr;
+                    double mjd = std::strtod(value.c_str(), &end);
+                    if (end == value.c_str()) return fail(lineNo, "Date needs an MJD number");
+                    out.mjd = mjd;
+                } else {
+                    out.unknown.push_back({std::string(line), lineNo});
+                }
+                break;
+            case Block::Focus:
+                if (StartsNoCase(line, "END_FOCUS")) {
+                    block = Block::None;
+                } else if (IsWord(line, "Ship")) {
+                    out.focus = std::string(Trim(line.substr(4)));
+                } else {
+                    out.unknown.push_back({std::string(line), lineNo});
+                }
+                break;
+            case Block::Ships: {
+                if (StartsNoCase(line, "END_SHIPS")) {
+                    block = Block::None;
+                    break;
+                }
+                ScenarioVessel v;
+                size_t colon = line.find(':');
+                v.name = std::string(Trim(line.substr(0, colon)));
+                v.className = colon == std::string_view::npos ? v.name
+                                                              : std::string(Trim(line.substr(colon + 1)));
+                if (v.name.empty() || v.className.empty())
+                    return fail(lineNo, "a vessel starts with 'name:class'");
+                if (v.name.find_first_of(" \t") != std::string::npos)
+                    return fail(lineNo, "a vessel name has no blanks");
+                v.line = lineNo;
+                blockStart = lineNo;
+                out.vessels.push_back(std::move(v));
+                block = Block::Vessel;
+                break;
+            }
+            case Block::Vessel:
+                if (line == "END" || (line.size() == 3 && StartsNoCase(line, "END"))) {
+                    block = Block::Ships;
+                } else {
+                    out.vessels.back().lines.push_back({std::string(line), lineNo});
+                }
+                break;
+            case Block::Desc:
+                break;
+        }
+    }
+    if (block != Block::None) {
+        const char* what = block == Block::Vessel ? "vessel block has no END line"
+                                                  : "block is not closed";
+        return fail(blockStart, what);
+    }
+    return true;
+}
+
+bool ReadScenarioFile(const std::string& path, Scenario& out, std::string& error) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        error = path + ": cannot open scenario";
+        return false;
+    }
+    std::string text;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    std::fclose(f);
+    return ParseScenario(text, path, out, error);
+}
+
+}  // namespace host

@@ -1,0 +1,60 @@
+// The scenario functions of the API: reading a vessel's block line by line and
+// writing its items.
+#include "scenario/ScenarioStream.h"
+
+#include <cstdio>
+
+#include "OrbiterAPI.h"
+#include "core/World.h"
+
+namespace {
+
+host::ScenarioBlockWriter* Writer(FILEHANDLE scn) {
+    auto* s = static_cast<host::ScenarioStream*>(scn);
+    if (!s || s->kind != host::ScenarioStream::Kind::Writer) return nullptr;
+    return static_cast<host::ScenarioBlockWriter*>(s);
+}
+
+}  // namespace
+
+bool oapiReadScenario_nextline(FILEHANDLE scn, char*& line) {
+    auto* s = static_cast<host::ScenarioStream*>(scn);
+    if (!s || s->kind != host::ScenarioStream::Kind::Reader) return false;
+    auto* r = static_cast<host::ScenarioBlockReader*>(s);
+    if (r->next >= r->vessel->lines.size()) return false;
+    const host::ScenarioLine& l = r->vessel->lines[r->next++];
+    if (l.text.size() >= sizeof r->buffer && host::World::Current()) {
+        host::World::Current()->Warn(r->fileName + ":" + std::to_string(l.line) +
+                                     ": line longer than 255 characters, cut");
+    }
+    std::snprintf(r->buffer, sizeof r->buffer, "%s", l.text.c_str());
+    r->currentLine = l.line;
+    line = r->buffer;
+    return true;
+}
+
+void oapiWriteScenario_string(FILEHANDLE scn, const char* item, const char* string) {
+    host::ScenarioBlockWriter* w = Writer(scn);
+    if (!w || !item) return;
+    std::string line = "  ";
+    line += item;
+    line += ' ';
+    if (string) line += string;
+    w->lines.push_back(std::move(line));
+}
+
+void oapiWriteScenario_int(FILEHANDLE scn, const char* item, int i) {
+    oapiWriteScenario_string(scn, item, std::to_string(i).c_str());
+}
+
+void oapiWriteScenario_float(FILEHANDLE scn, const char* item, double d) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%0.4f", d);
+    oapiWriteScenario_string(scn, item, buf);
+}
+
+void oapiWriteScenario_vec(FILEHANDLE scn, const char* item, const VECTOR3& vec) {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "%0.3f %0.3f %0.3f", vec.x, vec.y, vec.z);
+    oapiWriteScenario_string(scn, item, buf);
+}
