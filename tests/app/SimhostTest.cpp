@@ -1,0 +1,76 @@
+// simhost as a program: its command line, its errors with file and line, its
+// event log and the determinism of a run.
+#include <gtest/gtest.h>
+
+#include "RunSimhost.h"
+
+namespace {
+
+const char* kTwoBoxes =
+    "BEGIN_DESC\nTwo plain vessels\nEND_DESC\n"
+    "BEGIN_FOCUS\n  Ship BoxB\nEND_FOCUS\n"
+    "BEGIN_SHIPS\n"
+    "BoxA:PlainBox\n  STATUS Landed Earth\n  POS 10.0000000 20.0000000\n  HEADING 90.00\nEND\n"
+    "BoxB:PlainBox\n  STATUS Landed Earth\n  POS 10.0001000 20.0000000\n  HEADING 0.00\nEND\n"
+    "END_SHIPS\n";
+
+TEST(Simhost, HelpListsTheOptionsAndCommands) {
+    SimhostRun run;
+    EXPECT_EQ(run.Run("--help"), 0);
+    for (const char* word : {"--script", "--events", "--trace", "--until", "--save", "--root",
+                             "--fixedstep", "at T key NAME", "at T focus VESSEL", "at T save FILE"})
+        EXPECT_NE(run.out.find(word), std::string::npos) << word;
+}
+
+TEST(Simhost, BadInputNamesTheFileAndLine) {
+    SimhostRun run;
+    run.Write("two.scn", kTwoBoxes);
+    run.Write("bad.script", "at 0 key K\nat 1 jump high\n");
+    EXPECT_EQ(run.Run("run two.scn --script bad.script"), 2);
+    EXPECT_NE(run.err.find("bad.script:2: unknown command 'jump'"), std::string::npos) << run.err;
+
+    run.Write("broken.scn", "BEGIN_SHIPS\nH1:NoSuchClass\nEND\nEND_SHIPS\n");
+    EXPECT_EQ(run.Run("run broken.scn"), 2);
+    EXPECT_NE(run.err.find("broken.scn:2: no class configuration Config\\Vessels\\NoSuchClass.cfg"),
+              std::string::npos)
+        << run.err;
+
+    EXPECT_EQ(run.Run("run nowhere.scn"), 2);
+    EXPECT_NE(run.err.find("nowhere.scn: no such scenario"), std::string::npos) << run.err;
+    EXPECT_EQ(run.Run("run two.scn --dt 0"), 2);
+    EXPECT_EQ(run.Run("run two.scn --bogus"), 2);
+}
+
+TEST(Simhost, LogsVesselsFocusAndKeys) {
+    SimhostRun run;
+    run.Write("two.scn", kTwoBoxes);
+    run.Write("s.script", "at 0.5 focus BoxA\nat 1 key E shift\n");
+    ASSERT_EQ(run.Run("run two.scn --script s.script --events ev.jsonl --quiet"), 0) << run.err;
+    std::string ev = run.Read("ev.jsonl");
+    EXPECT_NE(ev.find("{\"t\":0,\"type\":\"created\",\"vessel\":\"BoxA\",\"class\":\"PlainBox\"}"),
+              std::string::npos)
+        << ev;
+    EXPECT_NE(ev.find("\"type\":\"focus\",\"vessel\":\"BoxB\""), std::string::npos);
+    EXPECT_NE(ev.find("\"type\":\"focus\",\"vessel\":\"BoxA\""), std::string::npos);
+    EXPECT_NE(ev.find("\"type\":\"key\",\"vessel\":\"BoxA\",\"key\":\"E\",\"mods\":\"shift\",\"consumed\":0"),
+              std::string::npos)
+        << ev;
+    EXPECT_TRUE(run.out.empty());  // --quiet
+}
+
+TEST(Simhost, SameScenarioAndScriptGiveIdenticalOutputs) {
+    SimhostRun run;
+    run.Write("two.scn", kTwoBoxes);
+    run.Write("s.script", "at 0.5 focus BoxA\nat 1.2 save mid.scn\n");
+    ASSERT_EQ(run.Run("run two.scn --script s.script --events a.jsonl --trace a.csv --quiet --until 3"), 0)
+        << run.err;
+    std::string mid = run.Read("mid.scn");
+    ASSERT_EQ(run.Run("run two.scn --script s.script --events b.jsonl --trace b.csv --quiet --until 3"), 0)
+        << run.err;
+    EXPECT_EQ(run.Read("a.jsonl"), run.Read("b.jsonl"));
+    EXPECT_EQ(run.Read("a.csv"), run.Read("b.csv"));
+    EXPECT_EQ(run.Read("mid.scn"), mid);
+    EXPECT_FALSE(run.Read("a.csv").empty());
+}
+
+}  // namespace
