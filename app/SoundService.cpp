@@ -1,15 +1,58 @@
-// Placeholder until the sound service lands: nothing is loaded.
+// Loads the stand-in sound service before any vessel exists, so that a vessel
+// module's sound client finds it among the loaded libraries, and at the end of
+// the run has it write the mixed track that --audio asks for.
 #include "SoundService.h"
 
-namespace simhost {
+#include "core/World.h"
+#include "platform/Library.h"
 
-bool SoundService::Start(const RunOptions& options, std::string&) {
+namespace simhost {
+namespace {
+
+const char kServicePath[] = "Modules\\Audrix.dll";
+// The service's export for simhost: writes everything played from time 0 to
+// endTime [s] to a WAV file; 1 when written, else 0 with the reason in error.
+const char kWriteTrackExport[] = "AudrixWriteTrack";
+using WriteTrackFn = int (*)(const char* path, double endTime, char* error, int errorSize);
+constexpr int kErrorTextSize = 512;
+
+}  // namespace
+
+bool SoundService::Start(const RunOptions& options, std::string& error) {
     audioPath_ = options.audio;
+    if (options.noSound) {
+        if (!audioPath_.empty()) {
+            error = "--audio needs the sound service, which --no-sound turns off";
+            return false;
+        }
+        return true;
+    }
+    lib_ = platform::LoadLibraryFile(kServicePath);
+    if (!lib_) {
+        error = std::string("cannot load the sound service ") + kServicePath + ": " +
+                platform::LastLibraryError() + " (--no-sound runs without it)";
+        return false;
+    }
     return true;
 }
 
-bool SoundService::Finish(host::World&, std::string&) { return true; }
+bool SoundService::Finish(host::World& world, std::string& error) {
+    if (audioPath_.empty()) return true;
+    auto writeTrack = reinterpret_cast<WriteTrackFn>(platform::FindSymbol(lib_, kWriteTrackExport));
+    if (!writeTrack) {
+        error = std::string("the sound service has no ") + kWriteTrackExport;
+        return false;
+    }
+    char why[kErrorTextSize] = {};
+    if (!writeTrack(audioPath_.c_str(), world.SimTime(), why, sizeof why)) {
+        error = std::string("cannot write the audio track: ") + why;
+        return false;
+    }
+    return true;
+}
 
+// The service stays loaded to the end of the process: vessel modules may still
+// hold its entry points while the world winds down.
 SoundService::~SoundService() {}
 
 }  // namespace simhost

@@ -1,0 +1,87 @@
+// The sound service's state for the run: one record per connected vessel (ids
+// 0 to 59, handed out in order and kept for the handle), the waves loaded into
+// its slots, its options, and every play for the run's track. Each call is
+// reported as a "sound" event with the simulated time of the call.
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "OrbiterAPI.h"
+#include "TrackMixer.h"
+#include "WaveData.h"
+
+namespace host {
+class Event;
+}
+
+namespace sound {
+
+constexpr int kVesselIds = 60;  // ids 0 to 59
+constexpr int kFirstSlot = 1;
+constexpr int kLastSlot = 60;
+constexpr int kFirstOption = 1;
+constexpr int kLastOption = 24;
+constexpr int kMaxVolume = 255;  // p4 of a play
+
+struct WaveSlot {
+    std::string file;  // as the vessel named it
+    int loadType = 0;
+    std::shared_ptr<const WaveData> wave;  // null: nothing playable loaded
+    int playbackRate = 0;                  // [samples/s], 0: the wave's own
+    double position[3] = {0.0, 0.0, 0.0};  // [m] vessel frame, for 3-D waves
+    double range = 0.0;                    // [m]
+};
+
+struct VesselSounds {
+    OBJHANDLE handle = nullptr;
+    std::string name;
+    std::array<WaveSlot, kLastSlot + 1> slots;   // index 0 unused
+    std::array<int, kLastOption + 1> options{};  // index 0 unused
+};
+
+class SoundBank {
+  public:
+    int Connect(OBJHANDLE hVessel);
+    int Load(int id, int slot, const char* fileName, int loadType, std::string_view action);
+    int Play(int id, int slot, int loop, int volume, int rate, bool exclusive);
+    int Stop(int id, int slot);
+    int IsPlaying(int id, int slot) const;
+    int Option(int id, int option, int value);
+    int Frequency(int id, int slot, int rate);
+    int Set3dParameters(int id, int slot, double x, double y, double z, double range);
+    int ReplaceStock(int stockSound, const char* fileName);
+
+    // The track of everything played from time 0 to endTime [s].
+    bool WriteTrack(const std::string& path, double endTime, std::string& error) const;
+
+  private:
+    struct VoicePlay {
+        int id;
+        int slot;
+        PlayRecord record;
+    };
+
+    VesselSounds* Vessel(int id);
+    const VesselSounds* Vessel(int id) const;
+    // A vessel by id with a slot in range; null when either is not.
+    WaveSlot* Slot(int id, int slot);
+    std::shared_ptr<const WaveData> WaveFor(const char* fileName, std::string& status,
+                                            std::string& error);
+    void StopPlays(int id, int slot, double t);  // slot 0: every slot of the vessel
+    host::Event Report(std::string_view action, int id) const;
+
+    std::vector<std::unique_ptr<VesselSounds>> vessels_;            // index = id
+    std::map<std::string, std::shared_ptr<const WaveData>> waves_;  // by file name
+    std::vector<VoicePlay> plays_;
+    std::map<int, std::string> stockReplacements_;
+};
+
+// The service's one bank, for the whole process.
+SoundBank& TheSoundBank();
+
+}  // namespace sound

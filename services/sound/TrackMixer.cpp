@@ -1,0 +1,53 @@
+#include "TrackMixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sound {
+namespace {
+
+// The wave's value at a fractional sample position, linearly interpolated;
+// a looping play wraps around.
+double SampleAt(const WaveData& wave, double position, bool loop) {
+    const size_t n = wave.samples.size();
+    if (loop) position = std::fmod(position, static_cast<double>(n));
+    size_t i = static_cast<size_t>(position);
+    if (i >= n) return 0.0;
+    double frac = position - static_cast<double>(i);
+    size_t next = i + 1 < n ? i + 1 : (loop ? 0 : i);
+    return wave.samples[i] * (1.0 - frac) + wave.samples[next] * frac;
+}
+
+void AddPlay(const PlayRecord& play, double endTime, int sampleRate, std::vector<double>& mix) {
+    if (!play.wave || play.wave->samples.empty() || play.gain <= 0.0) return;
+    double end = std::min(play.End(), endTime);
+    if (end <= play.start) return;
+    size_t first = static_cast<size_t>(std::ceil(play.start * sampleRate));
+    size_t last = std::min(mix.size(), static_cast<size_t>(std::ceil(end * sampleRate)));
+    double step = play.Rate() / sampleRate;  // wave samples per track sample
+    for (size_t k = first; k < last; ++k) {
+        double position = (static_cast<double>(k) / sampleRate - play.start) * sampleRate * step;
+        mix[k] += play.gain * SampleAt(*play.wave, std::max(position, 0.0), play.loop);
+    }
+}
+
+}  // namespace
+
+double PlayRecord::End() const {
+    if (loop) return stop;
+    return std::min(stop, start + static_cast<double>(wave->samples.size()) / Rate());
+}
+
+std::vector<int16_t> MixTrack(const std::vector<PlayRecord>& plays, double endTime,
+                              int sampleRate) {
+    size_t length = endTime > 0.0 ? static_cast<size_t>(std::ceil(endTime * sampleRate)) : 0;
+    std::vector<double> mix(length, 0.0);
+    for (const PlayRecord& play : plays) AddPlay(play, endTime, sampleRate, mix);
+    std::vector<int16_t> track(length);
+    for (size_t k = 0; k < length; ++k) {
+        track[k] = static_cast<int16_t>(std::clamp(std::lround(mix[k]), -32768L, 32767L));
+    }
+    return track;
+}
+
+}  // namespace sound
