@@ -1,0 +1,138 @@
+// Meshes and visuals of the VESSEL interface. Mesh indices never move: an index
+// past the end leaves empty indices before it, a deleted mesh leaves its index
+// empty. Every change of a mesh reaches the visuals that exist at the time.
+#include <algorithm>
+
+#include "VesselAPI.h"
+#include "core/World.h"
+#include "visual/GroupTransform.h"
+#include "visual/MeshLibrary.h"
+#include "visual/VisualSet.h"
+
+namespace {
+
+constexpr UINT kNoMesh = static_cast<UINT>(-1);
+
+void Warn(const std::string& message) {
+    if (host::World* w = host::World::Current()) w->Warn(message);
+}
+
+host::MeshEntry* Entry(host::Vessel& v, UINT idx) {
+    auto& e = v.meshes.entries;
+    return idx < e.size() && e[idx].present ? &e[idx] : nullptr;
+}
+
+UINT PlaceMesh(host::Vessel& v, MESHHANDLE hMesh, UINT idx, const VECTOR3* ofs, const char* call) {
+    std::shared_ptr<const host::Mesh> mesh = host::visual::FindMesh(hMesh);
+    if (!mesh) {
+        Warn(v.Name() + ": " + call + " with a mesh handle the host did not give out");
+        return kNoMesh;
+    }
+    auto& entries = v.meshes.entries;
+    if (entries.size() <= idx) entries.resize(idx + 1);
+    host::MeshEntry& e = entries[idx];
+    e.present = true;
+    e.mesh = std::move(mesh);
+    e.offset = ofs ? *ofs : _V(0, 0, 0);
+    e.visibility = MESHVIS_EXTERNAL;
+    host::visual::MeshSet(v, idx);
+    return idx;
+}
+
+MESHHANDLE LoadByName(host::Vessel& v, const char* meshname) {
+    std::string error;
+    MESHHANDLE h = meshname ? host::visual::LoadGlobalMesh(meshname, error) : nullptr;
+    if (!h) Warn(v.Name() + ": " + (meshname ? error : std::string("a mesh without a name")));
+    return h;
+}
+
+// Without retain_anim, the components that move the mesh go with it.
+void DropComponentsOf(host::Vessel& v, UINT idx) {
+    for (auto& a : v.animations) {
+        auto& c = a->components;
+        c.erase(std::remove_if(c.begin(), c.end(),
+                               [idx](const std::unique_ptr<host::AnimationComponent>& p) {
+                                   return p->transform && p->transform->mesh == idx;
+                               }),
+                c.end());
+    }
+}
+
+}  // namespace
+
+UINT VESSEL::AddMesh(MESHHANDLE hMesh, const VECTOR3* ofs) const {
+    return PlaceMesh(*vessel_, hMesh, static_cast<UINT>(vessel_->meshes.entries.size()), ofs,
+                     "AddMesh");
+}
+
+UINT VESSEL::AddMesh(const char* meshname, const VECTOR3* ofs) const {
+    MESHHANDLE h = LoadByName(*vessel_, meshname);
+    return h ? AddMesh(h, ofs) : kNoMesh;
+}
+
+UINT VESSEL::InsertMesh(MESHHANDLE hMesh, UINT idx, const VECTOR3* ofs) const {
+    if (idx == kNoMesh) {
+        Warn(vessel_->Name() + ": InsertMesh at index -1");
+        return kNoMesh;
+    }
+    return PlaceMesh(*vessel_, hMesh, idx, ofs, "InsertMesh");
+}
+
+UINT VESSEL::InsertMesh(const char* meshname, UINT idx, const VECTOR3* ofs) const {
+    MESHHANDLE h = LoadByName(*vessel_, meshname);
+    return h ? InsertMesh(h, idx, ofs) : kNoMesh;
+}
+
+bool VESSEL::DelMesh(UINT idx, bool retain_anim) const {
+    host::MeshEntry* e = Entry(*vessel_, idx);
+    if (!e) return false;
+    *e = host::MeshEntry();
+    host::visual::MeshCleared(*vessel_, idx);
+    if (!retain_anim) DropComponentsOf(*vessel_, idx);
+    return true;
+}
+
+void VESSEL::ClearMeshes(bool retain_anim) const {
+    for (UINT i = 0; i < vessel_->meshes.entries.size(); ++i) DelMesh(i, retain_anim);
+    vessel_->meshes.entries.clear();
+}
+
+UINT VESSEL::GetMeshCount() const {
+    return static_cast<UINT>(vessel_->meshes.entries.size());
+}
+
+MESHHANDLE VESSEL::GetMeshTemplate(UINT idx) const {
+    host::MeshEntry* e = Entry(*vessel_, idx);
+    return e ? host::visual::ToMeshHandle(e->mesh.get()) : nullptr;
+}
+
+// The visual's own copy: a host::Mesh, moved by the animations and transforms of that visual.
+DEVMESHHANDLE VESSEL::GetMesh(VISHANDLE vis, UINT idx) const {
+    host::Visual* v = host::visual::FindVisual(*vessel_, vis);
+    if (!v || idx >= v->meshes.size()) return nullptr;
+    return v->meshes[idx].get();
+}
+
+void VESSEL::SetMeshVisibilityMode(UINT idx, WORD mode) const {
+    if (host::MeshEntry* e = Entry(*vessel_, idx)) e->visibility = mode;
+}
+
+WORD VESSEL::GetMeshVisibilityMode(UINT idx) const {
+    host::MeshEntry* e = Entry(*vessel_, idx);
+    return e ? e->visibility : MESHVIS_NEVER;
+}
+
+bool VESSEL::MeshgroupTransform(VISHANDLE vis, const MESHGROUP_TRANSFORM& mt) const {
+    host::Visual* v = host::visual::FindVisual(*vessel_, vis);
+    if (!v || mt.nmesh < 0 || static_cast<size_t>(mt.nmesh) >= v->meshes.size()) return false;
+    host::Mesh* mesh = v->meshes[static_cast<size_t>(mt.nmesh)].get();
+    host::visual::GroupTransform t;
+    if (!mesh || !host::visual::FromMeshgroupTransform(mt, t)) return false;
+    if (mt.ngrp < 0) {
+        for (host::MeshGroup& g : mesh->groups) host::visual::Apply(t, g);
+        return true;
+    }
+    if (static_cast<size_t>(mt.ngrp) >= mesh->groups.size()) return false;
+    host::visual::Apply(t, mesh->groups[static_cast<size_t>(mt.ngrp)]);
+    return true;
+}

@@ -1,0 +1,83 @@
+#include "visual/MeshLibrary.h"
+
+#include <filesystem>
+#include <map>
+
+#include "platform/SimPath.h"
+#include "visual/MeshFile.h"
+
+namespace host::visual {
+namespace {
+
+struct Library {
+    std::map<std::string, std::shared_ptr<const Mesh>> globalByFile;  // by absolute path
+    std::map<const void*, std::shared_ptr<const Mesh>> byHandle;      // every handle given out
+    std::map<const void*, bool> owned;                                // handles of LoadOwnedMesh
+};
+
+Library& Lib() {
+    static Library lib;  // process-wide, like the simulator's mesh manager
+    return lib;
+}
+
+std::string SimPathOf(std::string_view name) {
+    return "Meshes\\" + std::string(name) + ".msh";
+}
+
+std::shared_ptr<const Mesh> Read(std::string_view name, std::string& resolvedOut,
+                                 std::string& error) {
+    std::string simPath = SimPathOf(name);
+    if (!platform::ResolveSimPath(simPath, resolvedOut)) {
+        error = simPath + ": no such mesh file";
+        return nullptr;
+    }
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = std::string(name);
+    if (!ReadMeshFile(simPath, *mesh, error)) return nullptr;
+    return mesh;
+}
+
+}  // namespace
+
+MESHHANDLE LoadGlobalMesh(std::string_view name, std::string& error) {
+    std::string simPath = SimPathOf(name), resolved;
+    if (!platform::ResolveSimPath(simPath, resolved)) {
+        error = simPath + ": no such mesh file";
+        return nullptr;
+    }
+    std::error_code ec;
+    std::string key = std::filesystem::absolute(resolved, ec).lexically_normal().string();
+    Library& lib = Lib();
+    if (auto it = lib.globalByFile.find(key); it != lib.globalByFile.end())
+        return ToMeshHandle(it->second.get());
+    auto mesh = Read(name, resolved, error);
+    if (!mesh) return nullptr;
+    lib.globalByFile[key] = mesh;
+    lib.byHandle[mesh.get()] = mesh;
+    return ToMeshHandle(mesh.get());
+}
+
+MESHHANDLE LoadOwnedMesh(std::string_view name, std::string& error) {
+    std::string resolved;
+    auto mesh = Read(name, resolved, error);
+    if (!mesh) return nullptr;
+    Library& lib = Lib();
+    lib.byHandle[mesh.get()] = mesh;
+    lib.owned[mesh.get()] = true;
+    return ToMeshHandle(mesh.get());
+}
+
+bool DeleteOwnedMesh(MESHHANDLE h) {
+    Library& lib = Lib();
+    if (!lib.owned.erase(h)) return false;
+    lib.byHandle.erase(h);
+    return true;
+}
+
+std::shared_ptr<const Mesh> FindMesh(MESHHANDLE h) {
+    Library& lib = Lib();
+    auto it = lib.byHandle.find(h);
+    return it == lib.byHandle.end() ? nullptr : it->second;
+}
+
+}  // namespace host::visual

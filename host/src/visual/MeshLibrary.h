@@ -1,0 +1,29 @@
+// The mesh templates of the process, by handle. Global meshes are read once per
+// file and kept until the process ends; a mesh loaded with oapiLoadMesh is the
+// caller's until oapiDeleteMesh. A vessel holds its own reference to each
+// template it uses, so deleting a handle never pulls a mesh from under a vessel.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "OrbiterAPI.h"
+#include "visual/Mesh.h"
+
+namespace host::visual {
+
+// "Meshes\<name>.msh", read once and cached by the file it resolves to.
+MESHHANDLE LoadGlobalMesh(std::string_view name, std::string& error);
+// The same file, read into a new template of the caller's.
+MESHHANDLE LoadOwnedMesh(std::string_view name, std::string& error);
+// Releases a mesh of LoadOwnedMesh; false for any other handle (global meshes stay).
+bool DeleteOwnedMesh(MESHHANDLE h);
+// The template behind a handle; null for a handle the library did not give out.
+std::shared_ptr<const Mesh> FindMesh(MESHHANDLE h);
+
+inline MESHHANDLE ToMeshHandle(const Mesh* m) {
+    return const_cast<Mesh*>(m);
+}
+
+}  // namespace host::visual
