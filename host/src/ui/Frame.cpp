@@ -1,6 +1,132 @@
-// Placeholder: nothing is drawn yet.
 #include "ui/Frame.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "core/World.h"
+#include "ui/UiState.h"
+#include "visual/VisualSet.h"
+
 namespace host::ui {
-void DrawFrame(World&) {}
+namespace {
+
+constexpr int kHudModeSurface = 2;        // the HUD mode handed to clbkDrawHUD
+constexpr double kHudAspect = 4.0 / 3.0;  // width : height of the paint area
+
+void CreateVisual(Vessel& v) {
+    Visual& vis = visual::AddVisual(v);
+    VISHANDLE h = visual::ToVisHandle(vis.serial);
+    if (VESSEL2* cb = v.Interface2()) cb->clbkVisualCreated(h, 1);
+}
+
+void DestroyVisual(Vessel& v, VISHANDLE h) {
+    if (VESSEL2* cb = v.Interface2()) cb->clbkVisualDestroyed(h, 1);
+    visual::RemoveVisual(v, h);
+}
+
+void LoadCockpit(World& world, Vessel& focus) {
+    UiState& ui = world.Ui();
+    if (ui.cockpitVessel == focus.Id()) return;
+    ui.cockpitVessel = focus.Id();
+    // A cockpit loads afresh: what an earlier load registered goes, the camera stays.
+    Cockpit fresh;
+    fresh.cameraOffset = focus.cockpit.cameraOffset;
+    fresh.cameraDirection = focus.cockpit.cameraDirection;
+    focus.cockpit = fresh;
+    if (VESSEL2* cb = focus.Interface2()) {
+        ui.cockpitTarget = focus.Id();
+        bool loaded = cb->clbkLoadVC(0);
+        ui.cockpitTarget = 0;
+        world.Emit(world.MakeEvent("cockpit").Str("vessel", focus.Name()).Bool("vc", loaded));
+    }
+}
+
+HUDPAINTSPEC PaintSpec(int height) {
+    HUDPAINTSPEC hps{};
+    hps.H = height;
+    hps.W = static_cast<int>(height * kHudAspect);
+    hps.CX = hps.W / 2;
+    hps.CY = hps.H / 2;
+    hps.Scale = height;  // pixels per radian of view, roughly one HUD height
+    hps.Markersize = height / 50;
+    return hps;
+}
+
+void EmitHud(World& world, const std::string& vessel, const HudText& t, bool shown) {
+    world.Emit(world.MakeEvent("hud")
+                   .Str("vessel", vessel)
+                   .Int("x", t.x)
+                   .Int("y", t.y)
+                   .Str("text", t.text)
+                   .Bool("shown", shown));
+}
+
+// Texts that left the HUD, then texts that came; a new focus vessel brings a new HUD.
+void ReportHud(World& world, const std::string& oldVessel, const std::vector<HudText>& before,
+               const std::string& vessel, const std::vector<HudText>& after) {
+    const bool sameHud = oldVessel == vessel;
+    for (const HudText& t : before) {
+        if (!sameHud || std::find(after.begin(), after.end(), t) == after.end())
+            EmitHud(world, oldVessel, t, false);
+    }
+    for (const HudText& t : after) {
+        if (!sameHud || std::find(before.begin(), before.end(), t) == before.end())
+            EmitHud(world, vessel, t, true);
+    }
+}
+
+void DrawHud(World& world) {
+    UiState& ui = world.Ui();
+    Vessel* focus = world.Focus();
+    Vessel* old = world.Find(ui.hudVessel);
+    std::string oldName = old ? old->Name() : std::string();
+    ui.hud.texts.clear();
+    if (focus && focus->Interface2()) {
+        HUDPAINTSPEC hps = PaintSpec(ui.hudHeight_px);
+        focus->Interface2()->clbkDrawHUD(kHudModeSurface, &hps, static_cast<HDC>(&ui.hud));
+    }
+    // A vessel deleted since the last frame took its texts with it.
+    if (!old) ui.hudShown.clear();
+    std::string name = focus ? focus->Name() : std::string();
+    ReportHud(world, oldName, ui.hudShown, name, ui.hud.texts);
+    ui.hudShown = ui.hud.texts;
+    ui.hudVessel = focus ? focus->Id() : 0;
+}
+
+void ReportDebugLine(World& world) {
+    UiState& ui = world.Ui();
+    const char* text = world.DebugString();
+    std::string now(text, strnlen(text, 256));
+    if (now == ui.lastDebug) return;
+    ui.lastDebug = now;
+    world.Emit(world.MakeEvent("debug").Str("text", now));
+}
+
+}  // namespace
+
+void DrawFrame(World& world) {
+    UiState& ui = world.Ui();
+    if (ui.drawing) {
+        // Callbacks may create or delete vessels: walk a snapshot of the ids.
+        std::vector<ObjectId> ids;
+        for (Vessel* v : world.Vessels()) ids.push_back(v->Id());
+        for (ObjectId id : ids) {
+            if (Vessel* v = world.Find(id); v && v->visuals.empty()) CreateVisual(*v);
+        }
+        if (Vessel* focus = world.Focus()) LoadCockpit(world, *focus);
+        DrawHud(world);
+    }
+    ReportDebugLine(world);
+}
+
+void ReplaceVisual(World& world, Vessel& v) {
+    (void)world;
+    while (!v.visuals.empty()) DestroyVisual(v, visual::ToVisHandle(v.visuals.front().serial));
+    CreateVisual(v);
+}
+
+void SetHudHeight(World& world, int height_px) {
+    world.Ui().hudHeight_px = height_px;
+}
+
 }  // namespace host::ui

@@ -1,6 +1,28 @@
-// User interface state of the world (placeholder until the HUD and input box land).
+// The user interface state of a world: the HUD surface and what it showed last,
+// the debug line as last reported, the open input box, and which vessel's
+// virtual cockpit is loaded.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "OrbiterAPI.h"
+#include "core/Handles.h"
+#include "ui/HudSurface.h"
+#include "ui/InputBox.h"
+
 namespace host {
-struct UiState {};
+
+struct UiState {
+    bool drawing = true;            // false: no frames are drawn (no visuals, no HUD)
+    int hudHeight_px = 600;         // height of the HUD paint area
+    HudSurface hud;                 // the surface handed to clbkDrawHUD as its HDC
+    std::vector<HudText> hudShown;  // what the last frame showed
+    ObjectId hudVessel = 0;         // whose HUD the last frame drew
+    std::string lastDebug;          // the debug line as last reported
+    InputBox inputBox;
+    ObjectId cockpitVessel = 0;  // whose virtual cockpit is loaded
+    ObjectId cockpitTarget = 0;  // set while clbkLoadVC runs: the vessel the oapiVC... calls act on
+};
+
 }  // namespace host
