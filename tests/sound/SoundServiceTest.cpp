@@ -1,0 +1,251 @@
+// The sound service, reached through the sound client as a vessel module
+// reaches it: vessel ids, waves kept per vessel and slot, the "sound" events,
+// and the mixed track. Each case runs in a process of its own with a world of
+// plain vessels, since the service keeps its state for the life of the process.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "FreshProcess.h"
+#include "SoundClient.h"
+#include "core/EventLog.h"
+#include "core/World.h"
+
+namespace {
+
+const char kWaveFolder[] = "Sound/_CustomVesselsSounds/VEXA550/";
+const char kWavePath[] = "Sound\\_CustomVesselsSounds\\VEXA550\\";
+
+// A world of plain vessels with the service loaded, recording its sound events.
+class SoundWorld {
+  public:
+    SoundWorld() {
+        WriteFileText("Config/Vessels/Probe.cfg", "; a plain vessel for the sound service\n");
+        std::string path = std::string(VEXA_SIMROOT) + "/Modules/Audrix.so";
+        service_ = ::dlopen(path.c_str(), RTLD_NOW);
+        EXPECT_NE(service_, nullptr) << ::dlerror();
+        log_.SetListener([this](const host::Event& e) {
+            if (e.Type() == "sound") events.push_back(e.Finish());
+        });
+        world.SetEventLog(&log_);
+    }
+
+    OBJHANDLE AddVessel(const std::string& name) {
+        host::VesselCreation how;
+        how.name = name;
+        how.className = "Probe";
+        std::string error;
+        host::Vessel* v = world.CreateVessel(how, error);
+        EXPECT_NE(v, nullptr) << error;
+        return v ? v->Handle() : nullptr;
+    }
+
+    template <typename Fn>
+    Fn Export(const char* name) {
+        auto fn = reinterpret_cast<Fn>(::dlsym(service_, name));
+        EXPECT_NE(fn, nullptr) << name;
+        return fn;
+    }
+
+    void StepTo(double t) {
+        while (world.SimTime() < t - 1e-9) world.Step();
+    }
+
+    host::World world;
+    std::vector<std::string> events;
+
+  private:
+    host::EventLog log_;
+    void* service_ = nullptr;
+};
+
+// One "sound" event as the event log writes it. Backslashes of a path are
+// escaped as JSON has them.
+std::string SoundEvent(const std::string& t, const std::string& fields) {
+    return "{\"t\":" + t + ",\"type\":\"sound\"," + fields + "}";
+}
+
+std::string JsonPath(const std::string& path) {
+    std::string out;
+    for (char c : path) out += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    return out;
+}
+
+// A 16-bit mono PCM wave of constant value, a test fixture easy to find in a mix.
+std::string ConstantWave(int sampleRate, size_t samples, int16_t value) {
+    auto u32 = [](uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [](uint16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); };
+    std::string data;
+    for (size_t i = 0; i < samples; ++i) data += u16(static_cast<uint16_t>(value));
+    return "RIFF" + u32(36 + data.size()) + "WAVEfmt " + u32(16) + u16(1) + u16(1) +
+           u32(sampleRate) + u32(sampleRate * 2) + u16(2) + u16(16) + "data" + u32(data.size()) +
+           data;
+}
+
+TEST(SoundService, HandsOutIdsZeroToFiftyNineOncePerVessel) {
+    InFreshProcess([] {
+        SoundWorld w;
+        std::vector<OBJHANDLE> vessels;
+        for (int i = 0; i < 61; ++i) vessels.push_back(w.AddVessel("P" + std::to_string(i)));
+        for (int i = 0; i < 60; ++i) EXPECT_EQ(ConnectToAudrixDLL(vessels[i]), i);
+        EXPECT_EQ(ConnectToAudrixDLL(vessels[60]), -1);
+        EXPECT_EQ(ConnectToAudrixDLL(vessels[7]), 7);  // a vessel keeps its id
+        ASSERT_EQ(w.events.size(), 62u);
+        EXPECT_EQ(
+            w.events[0],
+            SoundEvent("0", "\"action\":\"connect\",\"vessel\":\"P0\",\"id\":0,\"status\":\"ok\""));
+        EXPECT_EQ(w.events[60], SoundEvent("0",
+                                           "\"action\":\"connect\",\"vessel\":\"P60\",\"id\":-1,"
+                                           "\"status\":\"no free id\""));
+        EXPECT_EQ(ReadFileText("Audrix_Log.txt"), "<none>");
+    });
+}
+
+TEST(SoundService, ReportsTheHelicoptersSetUpAndPlaysAsEvents) {
+    InFreshProcess([] {
+        SoundWorld w;
+        // The engine and gear waves are there; the start wave is missing,
+        // which is reported and silences its slot without stopping anything.
+        std::string source = std::string(VEXA_SOURCE_DIR) + "/simroot/" + kWaveFolder;
+        for (const char* name : {"VEXA550ENGINES.wav", "VEXA550GEAR.wav"})
+            WriteFileText(std::string(kWaveFolder) + name, ReadFileText(source + name));
+        OBJHANDLE heli = w.AddVessel("H1");
+
+        int id = ConnectToAudrixDLL(heli);
+        ASSERT_EQ(id, 0);
+        EXPECT_EQ(LoadWave(id, 50, (std::string(kWavePath) + "VEXA550ENGINES.wav").c_str(), 2), 1);
+        EXPECT_EQ(LoadWave(id, 51, (std::string(kWavePath) + "VEXA550GEAR.wav").c_str(), 1), 1);
+        EXPECT_EQ(LoadWave(id, 52, (std::string(kWavePath) + "VEXASTART.wav").c_str(), 2), 0);
+        EXPECT_EQ(SetMyDefaultWaveDirectory(kWavePath), 1);
+        const int options[7][2] = {{5, 0}, {7, 0}, {1, 0}, {13, 1}, {14, 1}, {16, 0}, {17, 0}};
+        for (const auto& o : options) EXPECT_EQ(SetSoundOption(id, o[0], o[1]), 1);
+        w.StepTo(0.5);
+        EXPECT_EQ(PlayWave(id, 51, 0, 225, 0), 1);
+        EXPECT_EQ(PlayWave(id, 52, 0, 225, 0), 0);
+
+        const std::string v = "\"vessel\":\"H1\",\"id\":0,";
+        auto load = [&](int slot, const char* name, int type, const char* status) {
+            return SoundEvent("0", "\"action\":\"load\"," + v + "\"slot\":" + std::to_string(slot) +
+                                       ",\"file\":\"" + JsonPath(std::string(kWavePath) + name) +
+                                       "\",\"value\":" + std::to_string(type) + ",\"status\":\"" +
+                                       status + "\"");
+        };
+        std::vector<std::string> expected = {
+            SoundEvent("0", "\"action\":\"connect\"," + v + "\"status\":\"ok\""),
+            load(50, "VEXA550ENGINES.wav", 2, "ok"),
+            load(51, "VEXA550GEAR.wav", 1, "ok"),
+        };
+        expected.push_back(load(52, "VEXASTART.wav", 2, "missing"));
+        expected.back().insert(expected.back().size() - 1, ",\"error\":\"no such file\"");
+        for (const auto& o : options) {
+            expected.push_back(SoundEvent(
+                "0", "\"action\":\"option\"," + v + "\"option\":" + std::to_string(o[0]) +
+                         ",\"value\":" + std::to_string(o[1]) + ",\"status\":\"ok\""));
+        }
+        const std::string t = host::FormatNumber(w.world.SimTime());
+        const std::string play = "\"action\":\"play\"," + v;
+        expected.push_back(SoundEvent(
+            t, play + "\"slot\":51,\"p3\":0,\"p4\":225,\"p5\":0,\"file\":\"" +
+                   JsonPath(std::string(kWavePath) + "VEXA550GEAR.wav") + "\",\"status\":\"ok\""));
+        expected.push_back(
+            SoundEvent(t, play + "\"slot\":52,\"p3\":0,\"p4\":225,\"p5\":0,\"file\":\"" +
+                              JsonPath(std::string(kWavePath) + "VEXASTART.wav") +
+                              "\",\"status\":\"empty slot\""));
+        EXPECT_EQ(w.events, expected);
+    });
+}
+
+TEST(SoundService, KeepsWavesPerVesselAndSlot) {
+    InFreshProcess([] {
+        SoundWorld w;
+        WriteFileText("Sound/a.wav", ConstantWave(8000, 800, 1000));
+        WriteFileText("Sound/not-a-wave.wav", "plain text, not RIFF\n");
+        int a = ConnectToAudrixDLL(w.AddVessel("A"));
+        int b = ConnectToAudrixDLL(w.AddVessel("B"));
+        ASSERT_EQ(a, 0);
+        ASSERT_EQ(b, 1);
+        EXPECT_EQ(LoadWave(a, 3, "sound\\A.WAV", 1), 1);  // simulator paths ignore letter case
+        EXPECT_EQ(LoadWave(b, 3, "Sound\\not-a-wave.wav", 1), 0);
+        EXPECT_NE(
+            w.events.back().find("\"status\":\"unreadable\",\"error\":\"not a RIFF/WAVE file\""),
+            std::string::npos)
+            << w.events.back();
+
+        // Vessel A's slot 3 plays; the same slot of B and another slot of A do not.
+        auto isPlaying = w.Export<int (*)(int, int)>("IsPlayingVesselWave3");
+        EXPECT_EQ(PlayWave(a, 3, 0, 255, 0), 1);
+        EXPECT_EQ(PlayWave(b, 3, 0, 255, 0), 0);
+        EXPECT_EQ(PlayWave(a, 4, 0, 255, 0), 0);
+        EXPECT_EQ(isPlaying(a, 3), 1);
+        EXPECT_EQ(isPlaying(b, 3), 0);
+        w.StepTo(0.2);  // the wave lasts 0.1 s
+        EXPECT_EQ(isPlaying(a, 3), 0);
+
+        // A new load replaces the slot's wave; the service itself refuses what
+        // no client could name.
+        EXPECT_EQ(LoadWave(a, 3, "Sound\\missing.wav", 1), 0);
+        EXPECT_EQ(PlayWave(a, 3, 0, 255, 0), 0);
+        auto load = w.Export<int (*)(int, int, const char*, int)>("LoadVesselWaveAudrix3");
+        EXPECT_EQ(load(2, 3, "Sound\\a.wav", 1), 0);   // id never handed out
+        EXPECT_EQ(load(a, 61, "Sound\\a.wav", 1), 0);  // no such slot
+        EXPECT_NE(w.events.back().find("\"status\":\"bad slot\""), std::string::npos);
+    });
+}
+
+// The samples of a WAV file this service wrote (16-bit mono, 44-byte header).
+std::vector<int16_t> TrackSamples(const std::string& bytes, int& sampleRate) {
+    std::vector<int16_t> samples;
+    if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0) return samples;
+    std::memcpy(&sampleRate, bytes.data() + 24, 4);
+    samples.resize((bytes.size() - 44) / 2);
+    std::memcpy(samples.data(), bytes.data() + 44, samples.size() * 2);
+    return samples;
+}
+
+TEST(SoundService, MixesThePlaysIntoATrackAtTheirSimulatedTimes) {
+    InFreshProcess([] {
+        SoundWorld w;
+        w.world.SetStepLength(0.125);
+        WriteFileText("Sound/tone.wav", ConstantWave(11025, 1103, 8000));  // 0.1 s
+        WriteFileText("Sound/hum.wav", ConstantWave(11025, 110, 5000));    // 0.01 s, looped
+        int a = ConnectToAudrixDLL(w.AddVessel("A"));
+        int b = ConnectToAudrixDLL(w.AddVessel("B"));
+        ASSERT_EQ(LoadWave(a, 1, "Sound\\tone.wav", 1), 1);
+        ASSERT_EQ(LoadWave(b, 2, "Sound\\hum.wav", 2), 1);
+        auto stop = w.Export<int (*)(int, int)>("StopVesselWave3");
+        auto writeTrack = w.Export<int (*)(const char*, double, char*, int)>("AudrixWriteTrack");
+
+        w.StepTo(0.25);
+        ASSERT_EQ(PlayWave(a, 1, 0, 255, 0), 1);  // once, full volume, 0.25 to 0.35 s
+        w.StepTo(0.5);
+        ASSERT_EQ(PlayWave(b, 2, 1, 51, 0), 1);  // repeated at a fifth, 0.5 to 0.75 s
+        w.StepTo(0.75);
+        ASSERT_EQ(stop(b, 2), 1);
+
+        char error[256] = {};
+        ASSERT_EQ(writeTrack("track.wav", 1.0, error, sizeof error), 1) << error;
+        int rate = 0;
+        std::vector<int16_t> track = TrackSamples(ReadFileText("track.wav"), rate);
+        ASSERT_EQ(rate, 22050);
+        ASSERT_EQ(track.size(), 22050u);
+        auto at = [&](double t) { return track[static_cast<size_t>(t * rate)]; };
+        EXPECT_EQ(at(0.1), 0);
+        EXPECT_EQ(at(0.26), 8000);
+        EXPECT_EQ(at(0.34), 8000);
+        EXPECT_EQ(at(0.4), 0);
+        EXPECT_EQ(at(0.51), 1000);
+        EXPECT_EQ(at(0.74), 1000);  // still looping long after the wave's own length
+        EXPECT_EQ(at(0.8), 0);
+
+        EXPECT_EQ(writeTrack("no-such-folder/track.wav", 1.0, error, sizeof error), 0);
+        EXPECT_NE(std::string(error).find("cannot write no-such-folder/track.wav"),
+                  std::string::npos)
+            << error;
+    });
+}
+
+}  // namespace
