@@ -9,6 +9,7 @@
 #include "KeyNames.h"
 #include "Script.h"
 #include "scenario/ScenarioIo.h"
+#include "ui/InputBox.h"
 
 namespace simhost {
 namespace fs = std::filesystem;
@@ -174,6 +175,11 @@ bool Runner::PressKey(const std::string& keyName, const std::vector<std::string>
         mods += mods.empty() ? m : "+" + m;
     }
     kstate[code] = static_cast<char>(0x80);
+    if (host::ui::InputBoxOpen(*world_)) {
+        // While an input box is open the keyboard belongs to the box.
+        world_->Emit(world_->MakeEvent("key").Str("key", KeyName(code)).Str("mods", mods).Str("to", "inputbox"));
+        return true;
+    }
     host::Vessel* focus = world_->Focus();
     if (!focus || !focus->Interface2()) {
         error = "no focus vessel to take the key";
