@@ -114,11 +114,15 @@ bool Runner::Advance(std::string& error) {
     while (world_->SimTime() < until - eps) {
         if (options_.maxFrames >= 0 && frames >= options_.maxFrames) break;
         if (!RunDue(error)) return false;
-        world_->Step();
-        trace_.Sample(*world_);
+        StepOnce();
         ++frames;
     }
     return RunDue(error);
+}
+
+void Runner::StepOnce() {
+    world_->Step();
+    trace_.Sample(*world_);
 }
 
 int Runner::Run() {
@@ -131,6 +135,11 @@ int Runner::Run() {
         std::fprintf(stderr, "simhost: %s\n", error.c_str());
         return 2;
     }
+    return Finish();
+}
+
+int Runner::Finish() {
+    std::string error;
     if (!options_.save.empty() && !Save(options_.save, error)) {
         std::fprintf(stderr, "simhost: %s\n", error.c_str());
         return 1;

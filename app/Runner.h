@@ -23,9 +23,12 @@ public:
     // The whole run; returns the process exit code (0 done, 2 bad input, 1 failure).
     int Run();
 
-    // Steps the prepared world (for tests): Prepare, then Advance.
+    // The run in parts: Prepare, then Advance (the scripted steps) or StepOnce
+    // (one step, for the terminal front end), then Finish (save, sound track).
     bool Prepare(std::string& error);
     bool Advance(std::string& error);
+    void StepOnce();
+    int Finish();
 
     host::World& World() { return *world_; }
     const RunOptions& Options() const { return options_; }

@@ -4,12 +4,19 @@
 #include <string>
 
 #include "CommandTable.h"
+#include "FlyMode.h"
 #include "Runner.h"
 
 namespace {
 
 const char* const kUsage = R"(usage: simhost run SCENARIO [options]
+       simhost fly SCENARIO [options]
        simhost --scenario=SCENARIO [options]
+
+"fly" shows the world in the terminal in real time and takes the keys: letters
+and digits as on the simulator's keyboard (a capital is Shift+letter, Ctrl+letter
+is Ctrl), '-' MINUS, Esc ESCAPE; Page Up/Down hover throttle, Home/End main
+throttle, arrows pitch and bank, '>' '<' time acceleration, Ctrl+Q quits.
 
 Loads SCENARIO (a path, or a name under the simulator directory's Scenarios
 folder), steps the world with a fixed step and runs the script's commands at
@@ -37,9 +44,15 @@ The simulator's own spellings work too: --scenario=FILE, --fixedstep=S,
 script commands:
 )";
 
-bool ParseArgs(int argc, char** argv, simhost::RunOptions& o, bool& help, std::string& error) {
+bool ParseArgs(int argc, char** argv, simhost::RunOptions& o, bool& help, bool& fly,
+               std::string& error) {
     int i = 1;
-    if (i < argc && std::strcmp(argv[i], "run") == 0) ++i;
+    if (i < argc && std::strcmp(argv[i], "run") == 0) {
+        ++i;
+    } else if (i < argc && std::strcmp(argv[i], "fly") == 0) {
+        fly = true;
+        ++i;
+    }
     for (; i < argc; ++i) {
         std::string arg = argv[i];
         std::string value;
@@ -126,9 +139,9 @@ bool ParseArgs(int argc, char** argv, simhost::RunOptions& o, bool& help, std::s
 
 int main(int argc, char** argv) {
     simhost::RunOptions options;
-    bool help = false;
+    bool help = false, fly = false;
     std::string error;
-    if (!ParseArgs(argc, argv, options, help, error)) {
+    if (!ParseArgs(argc, argv, options, help, fly, error)) {
         std::fprintf(stderr, "simhost: %s\n", error.c_str());
         return 2;
     }
@@ -140,5 +153,5 @@ int main(int argc, char** argv) {
         return help ? 0 : 2;
     }
     simhost::Runner runner(options);
-    return runner.Run();
+    return fly ? simhost::Fly(runner) : runner.Run();
 }

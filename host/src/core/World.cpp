@@ -1,6 +1,7 @@
 #include "core/World.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "core/ApplyConfig.h"
@@ -11,7 +12,17 @@
 namespace host {
 namespace {
 World* g_current = nullptr;
+
+double MonotonicSeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
 }  // namespace
+
+void World::SetRealTimeClock(bool on) {
+    realClock_ = on;
+    clockStart_ = MonotonicSeconds() - systime_;
+}
 
 World::World(uint64_t seed) : seed_(seed), rng_(seed), ui_(std::make_unique<UiState>()) {
     previous_ = g_current;
@@ -190,7 +201,11 @@ void World::Step() {
     physics::Integrate(*this, dt);
     simt_ += dt;
     mjd_ += dt / 86400.0;
-    systime_ += dt;  // scripted runs: system time runs with the simulation
+    if (realClock_) {
+        systime_ = MonotonicSeconds() - clockStart_;
+    } else {
+        systime_ += dt;  // scripted runs: system time runs with the simulation
+    }
     ++steps_;
     for (ObjectId id : ids) {
         if (Vessel* v = Find(id); v && v->Interface2())

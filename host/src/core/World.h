@@ -70,6 +70,9 @@ public:
     double StepLength() const { return stepDt_; }
     void SetStepLength(double dt) { stepDt_ = dt; }
     uint64_t StepCount() const { return steps_; }
+    // Interactive runs: system time follows the real clock. Scripted runs (the
+    // default): it advances with the steps, as if the run were in real time.
+    void SetRealTimeClock(bool on);
     double Random();  // uniform in [0, 1]
     uint64_t Seed() const { return seed_; }
 
@@ -108,6 +111,8 @@ private:
     double simt_ = 0.0, simdt_ = 0.0, systime_ = 0.0, mjd_ = 51544.5;
     double stepDt_ = 1.0 / 60.0;
     uint64_t steps_ = 0;
+    bool realClock_ = false;
+    double clockStart_ = 0.0;
     uint64_t seed_;
     std::mt19937_64 rng_;
     EventLog* events_ = nullptr;
