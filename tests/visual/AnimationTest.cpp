@@ -1,0 +1,244 @@
+// Animations measured on the vertices of a visual: a vessel with the helicopter's
+// four meshes and animation records laid out as the helicopter builds them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "VisualFixture.h"
+#include "ui/Frame.h"
+#include "visual/Mesh.h"
+#include "visual/VisualSet.h"
+
+namespace {
+
+using visualtest::SimDir;
+
+constexpr double kRad = 0.017453292519943295;
+constexpr float Deg(double d) {
+    return static_cast<float>(d * kRad);
+}
+
+// The signed angle [deg] by which p0 turned to p1 about the axis through ref.
+double TurnDeg(const host::MeshVertex& p0, const host::MeshVertex& p1, VECTOR3 ref, VECTOR3 axis) {
+    double n = std::sqrt(axis.x * axis.x + axis.y * axis.y + axis.z * axis.z);
+    VECTOR3 a = _V(axis.x / n, axis.y / n, axis.z / n);
+    auto planar = [&](const host::MeshVertex& p) {
+        VECTOR3 d = _V(p.x - ref.x, p.y - ref.y, p.z - ref.z);
+        double k = d.x * a.x + d.y * a.y + d.z * a.z;
+        return _V(d.x - k * a.x, d.y - k * a.y, d.z - k * a.z);
+    };
+    VECTOR3 u = planar(p0), w = planar(p1);
+    VECTOR3 c = _V(u.y * w.z - u.z * w.y, u.z * w.x - u.x * w.z, u.x * w.y - u.y * w.x);
+    double sin = c.x * a.x + c.y * a.y + c.z * a.z;
+    double cos = u.x * w.x + u.y * w.y + u.z * w.z;
+    return std::atan2(sin, cos) / kRad;
+}
+
+struct Rotation {
+    UINT mesh;
+    std::vector<UINT> groups;
+    VECTOR3 ref, axis;
+    double angleDeg;
+    double state0, state1;
+};
+
+// The rotor and gear components, as the helicopter's animation table gives them.
+const std::vector<Rotation> kRotor = {
+    {2, {1, 2}, {{0, 2.468162, 2.513511}}, {{0, 1, 0}}, -360, 0, 1},
+    {0, {1}, {{0, 2.468162, 2.513511}}, {{0, 1, 0}}, -360, 0, 1},
+    {0, {0}, {{0, 0.3433884, -6.536881}}, {{1, 0, 0}}, -360, 0, 1},
+    {2, {0, 3}, {{-0.430165, 0.343481, -6.536069}}, {{1, 0, 0}}, -360, 0, 1},
+    {3, {0}, {{0, 2.430378, 2.500495}}, {{0, 1, 0}}, -360, 0, 1},
+    {3, {1}, {{-0.430165, 0.343481, -6.536069}}, {{1, 0, 0}}, -360, 0, 1},
+};
+const std::vector<Rotation> kGearTurns = {
+    {0, {17, 25}, {{0, -1.657034, 2.110673}}, {{1, 0, 0}}, -110, 0, 0.5},
+    {0, {45}, {{0.3, -1.745179, 7.081}}, {{-0.01, 0.1, 1}}, -90, 0.5, 1},
+    {0, {44}, {{-0.3, -1.765179, 7.081}}, {{-0.01, 0.1, 1}}, 90, 0.5, 1},
+};
+
+class HelicopterMeshes : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        v = visualtest::CreateBare(world, "H1");
+        ASSERT_NE(v, nullptr);
+        iface = v->Interface();
+        for (const char* name : {"VEXA550C", "VEXA550VC", "VEXA550BLADE", "VEXA550DISC"})
+            ASSERT_NE(iface->AddMesh(name), static_cast<UINT>(-1)) << name;
+    }
+
+    // Records live as long as the test, as the module's live as long as the module.
+    UINT Animate(const std::vector<Rotation>& rows, double initial = 0.0) {
+        UINT anim = iface->CreateAnimation(initial);
+        for (const Rotation& r : rows) {
+            groupLists.push_back(std::make_unique<std::vector<UINT>>(r.groups));
+            auto& g = *groupLists.back();
+            records.push_back(std::make_unique<MGROUP_ROTATE>(
+                r.mesh, g.data(), static_cast<UINT>(g.size()), r.ref, r.axis, Deg(r.angleDeg)));
+            EXPECT_NE(iface->AddAnimationComponent(anim, r.state0, r.state1, records.back().get()),
+                      nullptr);
+        }
+        return anim;
+    }
+
+    const host::Mesh& Template(UINT mesh) {
+        return *static_cast<const host::Mesh*>(iface->GetMeshTemplate(mesh));
+    }
+    const host::Mesh& Drawn(VISHANDLE vis, UINT mesh) {
+        return *static_cast<const host::Mesh*>(iface->GetMesh(vis, mesh));
+    }
+
+    // Every vertex of the row's groups turned by expectDeg about the row's axis,
+    // at the same distance from it.
+    void ExpectTurned(VISHANDLE vis, const Rotation& r, double expectDeg) {
+        for (UINT g : r.groups) {
+            const auto& before = Template(r.mesh).groups.at(g).vertices;
+            const auto& after = Drawn(vis, r.mesh).groups.at(g).vertices;
+            ASSERT_EQ(before.size(), after.size());
+            ASSERT_FALSE(before.empty());
+            for (size_t i = 0; i < before.size(); ++i) {
+                ASSERT_NEAR(TurnDeg(before[i], after[i], r.ref, r.axis), expectDeg, 1e-4)
+                    << "mesh " << r.mesh << " group " << g << " vertex " << i;
+            }
+        }
+    }
+
+    SimDir dir;
+    host::World world;
+    host::Vessel* v = nullptr;
+    VESSEL* iface = nullptr;
+    std::vector<std::unique_ptr<std::vector<UINT>>> groupLists;
+    std::vector<std::unique_ptr<MGROUP_TRANSFORM>> records;
+};
+
+TEST_F(HelicopterMeshes, RotorAtAQuarterTurnsEveryRotorVertexByMinus90) {
+    UINT rotor = Animate(kRotor);
+    host::ui::DrawFrame(world);
+    VISHANDLE vis = *oapiObjectVisualPtr(v->Handle());
+    ASSERT_NE(vis, nullptr);
+    ASSERT_TRUE(iface->SetAnimation(rotor, 0.25));
+    for (const Rotation& r : kRotor) ExpectTurned(vis, r, -90.0);
+    // The tail rotor's vertices are off its axis: the turn moved them.
+    const auto& tail = Drawn(vis, 2).groups[0].vertices[0];
+    EXPECT_GT(std::abs(tail.y - Template(2).groups[0].vertices[0].y), 0.1);
+    // Incremental steps end where one step would: 0.25 -> 0.6 -> 0.375 shows -135.
+    iface->SetAnimation(rotor, 0.6);
+    iface->SetAnimation(rotor, 0.375);
+    for (const Rotation& r : kRotor) ExpectTurned(vis, r, -135.0);
+}
+
+TEST_F(HelicopterMeshes, GearComponentsFollowTheirOwnRanges) {
+    UINT gear = Animate(kGearTurns);
+    static UINT wheels[] = {18, 26};
+    MGROUP_TRANSLATE lift(0, wheels, 2, _V(0, 0.6, 0));
+    iface->AddAnimationComponent(gear, 0, 0.5, &lift);
+    host::ui::DrawFrame(world);
+    VISHANDLE vis = *oapiObjectVisualPtr(v->Handle());
+
+    struct Case {
+        double state, legsDeg, liftM, noseFraction;
+    } cases[] = {
+        {0.25, -55, 0.3, 0.0}, {0.75, -110, 0.6, 0.5}, {1.0, -110, 0.6, 1.0}, {0.0, 0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        iface->SetAnimation(gear, c.state);
+        ExpectTurned(vis, kGearTurns[0], c.legsDeg);
+        ExpectTurned(vis, kGearTurns[1], -90 * c.noseFraction);
+        ExpectTurned(vis, kGearTurns[2], 90 * c.noseFraction);
+        for (UINT g : wheels) {
+            EXPECT_NEAR(Drawn(vis, 0).groups[g].vertices[0].y - Template(0).groups[g].vertices[0].y,
+                        c.liftM, 1e-12);
+        }
+    }
+}
+
+// The initial state is where groups are drawn unmoved: an animation created at
+// 0.5 turns by half its angle at 1 and by minus half at 0.
+TEST_F(HelicopterMeshes, InitialStateDrawsGroupsUnmoved) {
+    Rotation stick{0, {20}, {{0.55211, -1.798234, 5.523}}, {{1, 0, 0}}, -20, 0, 1};
+    UINT pitch = Animate({stick}, 0.5);
+    host::ui::DrawFrame(world);
+    VISHANDLE vis = *oapiObjectVisualPtr(v->Handle());
+    ExpectTurned(vis, stick, 0.0);
+    iface->SetAnimation(pitch, 1.0);
+    ExpectTurned(vis, stick, -10.0);
+    iface->SetAnimation(pitch, 0.0);
+    ExpectTurned(vis, stick, 10.0);
+    EXPECT_DOUBLE_EQ(iface->GetAnimation(pitch), 0.0);
+    EXPECT_FALSE(iface->SetAnimation(pitch + 1, 0.5));
+}
+
+// Animations act on every visual, a MeshgroupTransform on the one it is given;
+// a visual made later shows the animations where they stand.
+TEST_F(HelicopterMeshes, MeshgroupTransformActsOnOneVisualOnly) {
+    UINT rotor = Animate(kRotor);
+    VISHANDLE first = host::visual::ToVisHandle(host::visual::AddVisual(*v).serial);
+    VISHANDLE second = host::visual::ToVisHandle(host::visual::AddVisual(*v).serial);
+    ASSERT_NE(first, second);
+
+    MESHGROUP_TRANSFORM mt{};
+    mt.transform = MESHGROUP_TRANSFORM::ROTATE;
+    mt.P.rotparam.ref = kRotor[0].ref;
+    mt.P.rotparam.axis = _V(0, 1, 0);
+    mt.P.rotparam.angle = Deg(30);
+    mt.nmesh = 2;
+    mt.ngrp = -1;
+    ASSERT_TRUE(iface->MeshgroupTransform(first, mt));
+    iface->SetAnimation(rotor, 0.25);
+    ExpectTurned(first, kRotor[0], -60.0);  // the transform and the animation compose
+    ExpectTurned(second, kRotor[0], -90.0);
+
+    VISHANDLE third = host::visual::ToVisHandle(host::visual::AddVisual(*v).serial);
+    ExpectTurned(third, kRotor[0], -90.0);
+    ExpectTurned(third, kRotor[2], -90.0);
+
+    mt.nmesh = 7;  // no such mesh
+    EXPECT_FALSE(iface->MeshgroupTransform(first, mt));
+    EXPECT_FALSE(iface->MeshgroupTransform(host::visual::ToVisHandle(9999999), mt));
+}
+
+// Indices never move: an insert past the end leaves empty indices, a delete
+// leaves its index empty, and a visual follows both.
+TEST_F(HelicopterMeshes, InsertAndDeleteKeepIndices) {
+    host::ui::DrawFrame(world);
+    VISHANDLE vis = *oapiObjectVisualPtr(v->Handle());
+    MESHHANDLE crate = oapiLoadMesh("HOLK\\Crate");
+    ASSERT_NE(crate, nullptr);
+    VECTOR3 slot = _V(0, -2, 0.14);
+    EXPECT_EQ(iface->InsertMesh(crate, 24, &slot), 24u);
+    EXPECT_EQ(iface->InsertMesh(crate, 30), 30u);
+    EXPECT_EQ(iface->GetMeshCount(), 31u);
+    EXPECT_EQ(iface->GetMeshTemplate(10), nullptr);
+    EXPECT_EQ(iface->GetMeshVisibilityMode(24), MESHVIS_EXTERNAL);
+    iface->SetMeshVisibilityMode(24, MESHVIS_ALWAYS);
+    EXPECT_EQ(iface->GetMeshVisibilityMode(24), MESHVIS_ALWAYS);
+    ASSERT_NE(iface->GetMesh(vis, 24), nullptr);
+    EXPECT_EQ(oapiMeshGroupCount(crate), 2u);
+    oapiDeleteMesh(crate);  // the vessel keeps its own reference
+    EXPECT_EQ(Drawn(vis, 24).groups.size(), 2u);
+
+    EXPECT_TRUE(iface->DelMesh(24));
+    EXPECT_FALSE(iface->DelMesh(24));
+    EXPECT_EQ(iface->GetMesh(vis, 24), nullptr);
+    EXPECT_NE(iface->GetMeshTemplate(30), nullptr);
+    EXPECT_EQ(iface->AddMesh("VEXA550DISC"), 31u);  // appended after the last index
+    EXPECT_EQ(oapiLoadMeshGlobal("VEXA550C"), iface->GetMeshTemplate(0));  // cached, kept
+}
+
+TEST_F(HelicopterMeshes, MissingOrMalformedMeshIsRefusedWithItsFileAndLine) {
+    dir.Write("Meshes2/Broken.msh", "MSHX1\nGROUPS 1\nGEOM 1 0\n1 2\n");
+    std::filesystem::remove(dir.Root() / "Meshes");
+    std::filesystem::rename(dir.Root() / "Meshes2", dir.Root() / "Meshes");
+    visualtest::Events events(world);
+    EXPECT_EQ(oapiLoadMeshGlobal("Broken"), nullptr);
+    EXPECT_EQ(iface->AddMesh("NoSuchMesh"), static_cast<UINT>(-1));
+    auto warnings = events.OfType("warning");
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("Meshes\\\\Broken.msh:4: a vertex has 3, 6 or 8 numbers"),
+              std::string::npos)
+        << warnings[0];
+    EXPECT_NE(warnings[1].find("NoSuchMesh.msh: no such mesh file"), std::string::npos)
+        << warnings[1];
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// The text mesh reader: what a good file gives, where a bad one fails, and that
+// every generated mesh reads with the groups its users rely on.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "visual/MeshFile.h"
+
+namespace {
+
+using host::Mesh;
+using host::visual::ParseMesh;
+
+TEST(MeshFile, ReadsGroupsMaterialsAndTextures) {
+    const char* text =
+        "MSHX1\r\n"
+        "GROUPS 2\r\n"
+        "LABEL lid\r\nMATERIAL 2\r\nFLAG 1A\r\n"
+        "GEOM 3 1 ; a triangle\r\n"
+        "0 0 0 0 1 0 0 0\r\n1 0 0 0 1 0 1 0\r\n0 0 1 0 1 0 0 1\r\n"
+        "0 1 2\r\n"
+        "NONORMAL\r\n"  // keeps material 2; normals from the faces
+        "GEOM 3 1\r\n0 0 0\r\n0 1 0\r\n0 0 1\r\n0 1 2\r\n"
+        "MATERIALS 2\r\nwhite\r\nred\r\n"
+        "MATERIAL white\r\n1 1 1 1\r\n1 1 1 1\r\n0 0 0 1\r\n0 0 0 1\r\n"
+        "MATERIAL red\r\n1 0 0 1\r\n0.5 0 0 1\r\n1 1 1 1 20\r\n0 0 0 1\r\n"
+        "TEXTURES 1\r\nHOLK\\crate.dds\r\n";
+    Mesh m;
+    std::string error;
+    ASSERT_TRUE(ParseMesh(text, "t.msh", m, error)) << error;
+    ASSERT_EQ(m.groups.size(), 2u);
+    EXPECT_EQ(m.groups[0].label, "lid");
+    EXPECT_EQ(m.groups[0].flags, 0x1Au);
+    EXPECT_EQ(m.groups[0].triangles, (std::vector<unsigned>{0, 1, 2}));
+    EXPECT_DOUBLE_EQ(m.groups[0].vertices[2].v, 1.0);
+    EXPECT_EQ(m.groups[1].material, 2);  // a group without the tag keeps the previous material
+    // (0,1,0) - (0,0,0) cross (0,0,1) - (0,0,0) = (1, 0, 0)
+    EXPECT_DOUBLE_EQ(m.groups[1].vertices[0].nx, 1.0);
+    ASSERT_EQ(m.materials.size(), 2u);
+    EXPECT_EQ(m.materials[1].name, "red");
+    EXPECT_FLOAT_EQ(m.materials[1].ambient[0], 0.5f);
+    EXPECT_FLOAT_EQ(m.materials[1].power, 20.0f);
+    EXPECT_EQ(m.textures, (std::vector<std::string>{"HOLK\\crate.dds"}));
+}
+
+TEST(MeshFile, NamesFileAndLineOfTheFault) {
+    const std::string head = "MSHX1\nGROUPS 1\n";
+    struct Case {
+        std::string text;
+        const char* error;
+    } cases[] = {
+        {"MSHX\n", "t.msh:1: not a text mesh (first line must be MSHX1)"},
+        {"MSHX1\nGROUPS two\n", "t.msh:2: expected GROUPS and a count"},
+        {head + "SHINY 1\nGEOM 0 0\n", "t.msh:3: unknown group tag SHINY"},
+        {head + "GEOM 2 0\n0 0 0\n", "t.msh:4: the file ends inside the vertices of a group"},
+        {head + "GEOM 1 0\n0 0\n",
+         "t.msh:4: a vertex has 3, 6 or 8 numbers (x y z [nx ny nz [u v]])"},
+        {head + "GEOM 1 0\n0 0 zero\n", "t.msh:4: not a number: zero"},
+        {head + "GEOM 3 1\n0 0 0\n1 0 0\n0 1 0\n0 1 3\n", "t.msh:7: vertex index 3 is not in 0..2"},
+        {head + "MATERIAL 2\nGEOM 0 0\nMATERIALS 1\nm\nMATERIAL m\n1 1 1 1\n1 1 1 1\n0 0 0 1\n0 0 "
+                "0 1\n",
+         "t.msh:3: group 0 uses material 2 of 1"},
+        {head + "GEOM 0 0\nMATERIALS 1\nm\nMATERIAL m\n1 1 1\n", "t.msh:7: a colour has 4 numbers"},
+        {head + "GEOM 0 0\nEXTRA\n", "t.msh:4: unexpected text after the mesh"},
+    };
+    for (const Case& c : cases) {
+        Mesh m;
+        std::string error;
+        EXPECT_FALSE(ParseMesh(c.text, "t.msh", m, error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+    }
+}
+
+// Every generated mesh reads; the helicopter's have at least as many groups as
+// the highest index its animations and cockpit name.
+TEST(MeshFile, GeneratedMeshesReadWithTheirGroups) {
+    namespace fs = std::filesystem;
+    const fs::path meshes = fs::path(VEXA_SOURCE_DIR) / "simroot" / "Meshes";
+    const std::map<std::string, size_t> leastGroups = {{"VEXA550C.msh", 56},
+                                                       {"VEXA550VC.msh", 59},
+                                                       {"VEXA550BLADE.msh", 4},
+                                                       {"VEXA550DISC.msh", 2}};
+    size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(meshes)) {
+        if (entry.path().extension() != ".msh") continue;
+        ++files;
+        Mesh m;
+        std::string error;
+        std::string rel =
+            fs::relative(entry.path(), fs::path(VEXA_SOURCE_DIR) / "simroot").string();
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        ASSERT_TRUE(ParseMesh(text.str(), rel, m, error)) << error;
+        for (const auto& g : m.groups) EXPECT_FALSE(g.vertices.empty()) << rel << " " << g.label;
+        if (auto it = leastGroups.find(entry.path().filename().string()); it != leastGroups.end()) {
+            EXPECT_GE(m.groups.size(), it->second) << rel;
+        }
+    }
+    EXPECT_EQ(files, 16u);  // 4 helicopter, 7 crew figures, mmu, 4 cargo items
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+// A small simulator directory for the visual tests: a bare vessel class (no
+// module, no keys) and the generated meshes of the build's simulator directory.
+// The test runs inside it and returns to where it was afterwards.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "VesselAPI.h"
+#include "core/EventLog.h"
+#include "core/World.h"
+
+namespace visualtest {
+
+namespace fs = std::filesystem;
+
+class SimDir {
+  public:
+    SimDir() {
+        char tmpl[] = "/tmp/vexa_visual_XXXXXX";
+        root_ = mkdtemp(tmpl);
+        fs::create_directories(root_ / "Config" / "Vessels");
+        std::ofstream(root_ / "Config" / "Vessels" / "Bare.cfg") << "; a vessel of meshes only\n";
+        fs::create_directory_symlink(fs::path(VEXA_SIMROOT) / "Meshes", root_ / "Meshes");
+        previous_ = fs::current_path();
+        fs::current_path(root_);
+    }
+    ~SimDir() {
+        fs::current_path(previous_);
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+    const fs::path& Root() const { return root_; }
+    void Write(const std::string& relative, const std::string& text) const {
+        fs::create_directories((root_ / relative).parent_path());
+        std::ofstream(root_ / relative) << text;
+    }
+
+  private:
+    fs::path root_, previous_;
+};
+
+// Collects the world's events.
+struct Events {
+    host::EventLog log;
+    std::vector<std::string> lines;
+    host::World& world;
+    explicit Events(host::World& w) : world(w) {
+        log.SetListener([this](const host::Event& e) { lines.push_back(e.Finish()); });
+        w.SetEventLog(&log);
+    }
+    ~Events() { world.SetEventLog(nullptr); }
+    std::vector<std::string> OfType(const std::string& type) const {
+        std::vector<std::string> out;
+        for (const auto& l : lines) {
+            if (l.find("\"type\":\"" + type + "\"") != std::string::npos) out.push_back(l);
+        }
+        return out;
+    }
+};
+
+inline host::Vessel* CreateBare(host::World& w, const std::string& name) {
+    host::VesselCreation how;
+    how.name = name;
+    how.className = "Bare";
+    std::string error;
+    host::Vessel* v = w.CreateVessel(how, error);
+    EXPECT_NE(v, nullptr) << error;
+    return v;
+}
+
+}  // namespace visualtest
