@@ -60,6 +60,11 @@ public:
     Cockpit cockpit;
     // Lines of the scenario block that nobody took (reported once, then kept out of saves).
     std::vector<std::string> unknownLines;
+    // DOCKINFO and ATTACHED lines of the scenario block: they name other vessels,
+    // so they are applied once every vessel of the scenario exists.
+    std::vector<std::string> pendingLinks;
+    // Standard lines the host keeps without acting on them (NAVFREQ, XPDR), written back as read.
+    std::vector<std::string> keptLines;
     // The interface of a vessel without module (a plain VESSEL2 made by the host).
     std::unique_ptr<VESSEL> plainInterface;
 
