@@ -75,15 +75,29 @@ std::string JsonPath(const std::string& path) {
     return out;
 }
 
-// A 16-bit mono PCM wave of constant value, a test fixture easy to find in a mix.
-std::string ConstantWave(int sampleRate, size_t samples, int16_t value) {
-    auto u32 = [](uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [](uint16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); };
+std::string U32(uint32_t v) {
+    return std::string(reinterpret_cast<const char*>(&v), 4);
+}
+std::string U16(uint16_t v) {
+    return std::string(reinterpret_cast<const char*>(&v), 2);
+}
+
+// A PCM wave file whose every frame holds the same bytes; an extra chunk, when
+// given, comes between the format and the data.
+std::string PcmWave(int channels, int bits, int sampleRate, const std::string& frame, size_t frames,
+                    const std::string& extraChunk = "") {
     std::string data;
-    for (size_t i = 0; i < samples; ++i) data += u16(static_cast<uint16_t>(value));
-    return "RIFF" + u32(36 + data.size()) + "WAVEfmt " + u32(16) + u16(1) + u16(1) +
-           u32(sampleRate) + u32(sampleRate * 2) + u16(2) + u16(16) + "data" + u32(data.size()) +
-           data;
+    for (size_t i = 0; i < frames; ++i) data += frame;
+    const int frameBytes = channels * bits / 8;
+    std::string body = "WAVEfmt " + U32(16) + U16(1) + U16(channels) + U32(sampleRate) +
+                       U32(sampleRate * frameBytes) + U16(frameBytes) + U16(bits) + extraChunk +
+                       "data" + U32(data.size()) + data;
+    return "RIFF" + U32(body.size()) + body;
+}
+
+// A 16-bit mono wave of constant value, a fixture easy to find in a mix.
+std::string ConstantWave(int sampleRate, size_t samples, int16_t value) {
+    return PcmWave(1, 16, sampleRate, U16(static_cast<uint16_t>(value)), samples);
 }
 
 TEST(SoundService, HandsOutIdsZeroToFiftyNineOncePerVessel) {
@@ -246,6 +260,58 @@ TEST(SoundService, MixesThePlaysIntoATrackAtTheirSimulatedTimes) {
                   std::string::npos)
             << error;
     });
+}
+
+}  // namespace
+
+namespace {
+
+// Wave layouts the service reads: each fixture plays at full volume, and its
+// level in the mixed mono track shows how its frames were decoded.
+struct WaveLayoutCase {
+    const char* name;
+    std::string file;
+    int level;  // the track's value while it plays; -1: the load is refused
+};
+
+TEST(SoundService, DecodesTheWaveLayoutsItPlays) {
+    const std::string pad = "LIST" + U32(3) + "abc" + std::string(1, '\0');  // odd size, padded
+    const std::vector<WaveLayoutCase> cases = {
+        {"16-bit mono", PcmWave(1, 16, 22050, U16(8000), 2205), 8000},
+        {"16-bit stereo",
+         PcmWave(2, 16, 22050, U16(6000) + U16(static_cast<uint16_t>(-2000)), 2205), 2000},
+        {"8-bit mono", PcmWave(1, 8, 22050, "\xc0", 2205), 16384},  // 8-bit is offset by 128
+        {"8-bit stereo", PcmWave(2, 8, 22050, "\xc0\x40", 2205), 0},
+        {"chunk before data", PcmWave(1, 16, 22050, U16(700), 2205, pad), 700},
+        {"half the rate", PcmWave(1, 16, 11025, U16(900), 1103), 900},
+        {"24-bit", PcmWave(1, 24, 22050, std::string(3, '\x10'), 2205), -1},
+        {"cut short", PcmWave(1, 16, 22050, U16(8000), 2205).substr(0, 1000), -1},
+        {"no data", PcmWave(1, 16, 22050, "", 0).substr(0, 36), -1},
+    };
+    for (const WaveLayoutCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        InFreshProcess([&] {
+            SoundWorld w;
+            WriteFileText("Sound/w.wav", c.file);
+            int id = ConnectToAudrixDLL(w.AddVessel("A"));
+            EXPECT_EQ(LoadWave(id, 1, "Sound\\w.wav", 1), c.level >= 0 ? 1 : 0);
+            if (c.level < 0) {
+                EXPECT_NE(w.events.back().find("\"status\":\"unreadable\""), std::string::npos)
+                    << w.events.back();
+                return;
+            }
+            ASSERT_EQ(PlayWave(id, 1, 0, 255, 0), 1);
+            auto writeTrack =
+                w.Export<int (*)(const char*, double, char*, int)>("AudrixWriteTrack");
+            char error[256] = {};
+            ASSERT_EQ(writeTrack("track.wav", 0.2, error, sizeof error), 1) << error;
+            int rate = 0;
+            std::vector<int16_t> track = TrackSamples(ReadFileText("track.wav"), rate);
+            ASSERT_EQ(track.size(), 4410u);
+            EXPECT_EQ(track[1000], c.level);
+            EXPECT_EQ(track[3000], 0);  // every fixture lasts 0.1 s
+        });
+    }
 }
 
 }  // namespace
