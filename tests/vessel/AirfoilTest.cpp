@@ -1,0 +1,101 @@
+// The airfoils' coefficient tables: interpolation, the interval rule at a
+// breakpoint, both ends of the angle range, and the drag built from the host's
+// induced and wave drag.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "AirfoilCoeffs.h"
+
+namespace {
+
+constexpr double kDeg = 0.017453292519943295;
+
+struct Coeffs {
+    double cl, cm, cd;
+};
+
+Coeffs Vertical(double aoa, double M = 0.3) {
+    Coeffs c{};
+    VerticalAirfoilCoeffs(nullptr, aoa, M, 1e6, nullptr, &c.cl, &c.cm, &c.cd);
+    return c;
+}
+
+Coeffs Horizontal(double beta, double M = 0.3) {
+    Coeffs c{};
+    HorizontalAirfoilCoeffs(nullptr, beta, M, 1e6, nullptr, &c.cl, &c.cm, &c.cd);
+    return c;
+}
+
+TEST(VerticalAirfoil, LiftAndMomentFromTheTable) {
+    struct Case {
+        double aoa, cl, cm;
+    } cases[] = {
+        {-105 * kDeg, 1.0, -0.033},   // the peak of lift, at a breakpoint
+        {-97.5 * kDeg, 0.9, -0.032},  // halfway between -105 and -90
+        {-142.5 * kDeg, -0.2, -0.0225},
+        {-M_PI, 0.0, -0.015},  // the first interval
+        {M_PI, 0.0, -0.015},   // the last interval
+        {0.0, 0.0, 0.0},
+        {-22.5 * kDeg, 0.0, 0.015},  // between the uneven 5-degree steps
+        {45 * kDeg, 0.0, -0.024},
+    };
+    for (const Case& c : cases) {
+        Coeffs r = Vertical(c.aoa);
+        EXPECT_NEAR(r.cl, c.cl, 1e-12) << c.aoa / kDeg;
+        EXPECT_NEAR(r.cm, c.cm, 1e-12) << c.aoa / kDeg;
+    }
+}
+
+TEST(VerticalAirfoil, BreakpointsGiveTheirTableValues) {
+    // An angle at a breakpoint is the end of the interval before it.
+    struct Case {
+        double deg, cl, cm;
+    } cases[] = {{-150, -0.4, -0.018}, {-30, 0, -0.005}, {-20, 0, 0.03}, {90, 0, -0.031}};
+    for (const Case& c : cases) {
+        Coeffs r = Vertical(c.deg * kDeg);
+        EXPECT_NEAR(r.cl, c.cl, 1e-15) << c.deg;
+        EXPECT_NEAR(r.cm, c.cm, 1e-15) << c.deg;
+    }
+}
+
+TEST(VerticalAirfoil, DragAddsProfileAndAngleTerms) {
+    const double aoa = -97.5 * kDeg, M = 0.9;
+    Coeffs r = Vertical(aoa, M);
+    const double s = std::sin(aoa);
+    EXPECT_NEAR(r.cd,
+                oapiGetInducedDrag(0.9, 1.5, 0.7) + 0.4 * s * s + 0.015 +
+                    oapiGetWaveDrag(M, 0.75, 1.0, 1.1, 0.04),
+                1e-12);
+    EXPECT_NEAR(Vertical(0.0, 0.5).cd, oapiGetInducedDrag(0, 1.5, 0.7) + 0.015, 1e-12);
+}
+
+TEST(HorizontalAirfoil, SideLiftWithoutMoment) {
+    struct Case {
+        double beta, cl;
+    } cases[] = {
+        {0.0, 0.0},                             // no breakpoint at 0: halfway from -45 to 45
+        {22.5 * kDeg, 0.15}, {45 * kDeg, 0.3},  // the interval that ends at 45
+        {-135 * kDeg, 0.3},  {112.5 * kDeg, -0.15}, {-M_PI, 0.0}, {M_PI, 0.0},
+    };
+    for (const Case& c : cases) {
+        Coeffs r = Horizontal(c.beta);
+        EXPECT_NEAR(r.cl, c.cl, 1e-12) << c.beta / kDeg;
+        EXPECT_EQ(r.cm, 0.0) << c.beta / kDeg;
+    }
+    const double M = 1.05;
+    EXPECT_NEAR(
+        Horizontal(22.5 * kDeg, M).cd,
+        oapiGetInducedDrag(0.15, 1.5, 0.6) + 0.015 + oapiGetWaveDrag(M, 0.75, 1.0, 1.1, 0.04),
+        1e-12);
+}
+
+TEST(Airfoils, AnglesBeyondTheTableStayInsideIt) {
+    // Not expected from the host, but the search must not leave the table.
+    for (double a : {-10.0, -4.0, 4.0, 10.0}) {
+        Coeffs v = Vertical(a), h = Horizontal(a);
+        EXPECT_TRUE(std::isfinite(v.cl) && std::isfinite(v.cm) && std::isfinite(h.cl)) << a;
+    }
+}
+
+}  // namespace

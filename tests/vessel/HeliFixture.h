@@ -1,0 +1,37 @@
+// A world in a temporary simulator directory, with helicopters built straight
+// from the vessel library over bare host records, so that one test can drive a
+// helicopter's callbacks itself and look at what it handed to the host.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "VEXA550.h"
+#include "core/World.h"
+#include "platform/TempSimRoot.h"
+
+class HeliTest : public ::testing::Test {
+  protected:
+    HeliTest() { root_.Write("Config/Vessels/HeliProbe.cfg", "; a bare vessel record\n"); }
+
+    // A helicopter over a new host record named name.
+    VEXA550& Make(const std::string& name, int flightModel = 1) {
+        host::VesselCreation how;
+        how.name = name;
+        how.className = "HeliProbe";
+        std::string error;
+        host::Vessel* v = world_.CreateVessel(how, error);
+        EXPECT_NE(v, nullptr) << error;
+        helis_.push_back(std::make_unique<VEXA550>(v->Handle(), flightModel));
+        return *helis_.back();
+    }
+
+    static host::Vessel& Record(const VEXA550& heli) { return *heli.HostVessel(); }
+
+    TempSimRoot root_;
+    host::World world_;
+    std::vector<std::unique_ptr<VEXA550>> helis_;  // destroyed before the world
+};
