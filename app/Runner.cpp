@@ -81,7 +81,9 @@ bool Runner::Prepare(std::string& error) {
     world_ = std::make_unique<host::World>(options_.seed);
     world_->SetStepLength(options_.dt);
     world_->SetEventLog(events_.get());
-    if (!sound_.Start(options_, error)) return false;
+    RunOptions soundOptions = options_;
+    soundOptions.audio = UserPath(options_.audio);  // named from where simhost started
+    if (!sound_.Start(soundOptions, error)) return false;
     if (!host::LoadScenarioFile(*world_, scenario, error)) return false;
     if (!options_.trace.empty() &&
         !trace_.Open(UserPath(options_.trace), options_.traceEvery, error))
