@@ -40,6 +40,10 @@ const VesselSounds* SoundBank::Vessel(int id) const {
     return id >= 0 && id < static_cast<int>(vessels_.size()) ? vessels_[id].get() : nullptr;
 }
 
+const char* SoundBank::SlotRefusal(int id) const {
+    return Vessel(id) ? "bad slot" : "unknown id";
+}
+
 WaveSlot* SoundBank::Slot(int id, int slot) {
     VesselSounds* v = Vessel(id);
     if (!v || slot < kFirstSlot || slot > kLastSlot) return nullptr;
@@ -97,7 +101,7 @@ int SoundBank::Load(int id, int slot, const char* fileName, int loadType, std::s
     e.Int("slot", slot).Str("file", file).Int("value", loadType);
     WaveSlot* target = Slot(id, slot);
     if (!target) {
-        Emit(e.Str("status", Vessel(id) ? "bad slot" : "unknown id"));
+        Emit(e.Str("status", SlotRefusal(id)));
         return 0;
     }
     std::string status = "ok", error;
@@ -122,7 +126,7 @@ int SoundBank::Play(int id, int slot, int loop, int volume, int rate, bool exclu
     e.Int("slot", slot).Int("p3", loop).Int("p4", volume).Int("p5", rate);
     WaveSlot* target = Slot(id, slot);
     if (!target) {
-        Emit(e.Str("status", Vessel(id) ? "bad slot" : "unknown id"));
+        Emit(e.Str("status", SlotRefusal(id)));
         return 0;
     }
     e.Str("file", target->file);
@@ -148,7 +152,7 @@ int SoundBank::Stop(int id, int slot) {
     host::Event e = Report("stop", id);
     e.Int("slot", slot);
     if (!Slot(id, slot)) {
-        Emit(e.Str("status", Vessel(id) ? "bad slot" : "unknown id"));
+        Emit(e.Str("status", SlotRefusal(id)));
         return 0;
     }
     StopPlays(id, slot, Now());
@@ -182,7 +186,7 @@ int SoundBank::Frequency(int id, int slot, int rate) {
     e.Int("slot", slot).Int("value", rate);
     WaveSlot* target = Slot(id, slot);
     if (!target || rate < 0) {
-        Emit(e.Str("status", target ? "bad rate" : "bad slot"));
+        Emit(e.Str("status", target ? "bad rate" : SlotRefusal(id)));
         return 0;
     }
     target->playbackRate = rate;  // applies from the slot's next play
@@ -195,7 +199,7 @@ int SoundBank::Set3dParameters(int id, int slot, double x, double y, double z, d
     e.Int("slot", slot).Num("x", x).Num("y", y).Num("z", z).Num("range", range);
     WaveSlot* target = Slot(id, slot);
     if (!target) {
-        Emit(e.Str("status", "bad slot"));
+        Emit(e.Str("status", SlotRefusal(id)));
         return 0;
     }
     target->position[0] = x;

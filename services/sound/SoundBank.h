@@ -1,7 +1,12 @@
 // The sound service's state for the run: one record per connected vessel (ids
 // 0 to 59, handed out in order and kept for the handle), the waves loaded into
 // its slots, its options, and every play for the run's track. Each call is
-// reported as a "sound" event with the simulated time of the call.
+// reported as a "sound" event at the simulated time of the call, with the
+// fields action, vessel, id, then those of the call: slot, file, p3, p4, p5,
+// option, value (the option's value, the load type, the rate or the stock
+// sound), and status ("ok", or why nothing was done: "missing" or
+// "unreadable" for a wave file, with error; "unknown id", "bad slot",
+// "bad option", "bad rate", "empty slot", "no free id", "unknown vessel").
 #pragma once
 
 #include <array>
@@ -70,6 +75,8 @@ class SoundBank {
     const VesselSounds* Vessel(int id) const;
     // A vessel by id with a slot in range; null when either is not.
     WaveSlot* Slot(int id, int slot);
+    // Why Slot found nothing: "unknown id" or "bad slot".
+    const char* SlotRefusal(int id) const;
     std::shared_ptr<const WaveData> WaveFor(const char* fileName, std::string& status,
                                             std::string& error);
     void StopPlays(int id, int slot, double t);  // slot 0: every slot of the vessel
