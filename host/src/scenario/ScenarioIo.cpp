@@ -5,6 +5,7 @@
 #include "core/World.h"
 #include "scenario/ScenarioFile.h"
 #include "scenario/ScenarioStream.h"
+#include "scenario/StandardLines.h"
 
 namespace host {
 
@@ -31,7 +32,9 @@ bool LoadScenario(World& world, const Scenario& scenario, std::string& error) {
         }
         created.push_back(v->Id());
     }
-    // Every vessel exists now: post-creation runs in scenario order.
+    // Every vessel exists now: the docks and attachments their blocks name are
+    // made, then post-creation runs in scenario order.
+    ResolveScenarioLinks(world);
     for (ObjectId id : created) {
         if (Vessel* v = world.Find(id)) world.RunPostCreation(*v);
     }

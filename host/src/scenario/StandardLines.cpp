@@ -1,0 +1,411 @@
+#include "scenario/StandardLines.h"
+
+#include <strings.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "VesselAPI.h"
+#include "core/World.h"
+
+namespace host {
+namespace {
+
+constexpr double kDeg = 57.29577951308232;  // degrees per radian
+constexpr const char* kBody = "Earth";      // the one reference body
+
+void Warn(const Vessel& v, const std::string& what) {
+    if (World* w = World::Current()) w->Warn(v.Name() + ": " + what);
+}
+
+// A number with a fixed count of decimals, never "-0.000".
+std::string Fixed(double x, int decimals) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, x);
+    std::string s = buf;
+    if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
+    return s;
+}
+
+std::string Vec(const VECTOR3& v, int decimals, double scale = 1.0) {
+    return Fixed(v.x * scale, decimals) + " " + Fixed(v.y * scale, decimals) + " " +
+           Fixed(v.z * scale, decimals);
+}
+
+// The words of a value text.
+std::vector<std::string> Words(std::string_view s) {
+    std::vector<std::string> out;
+    size_t pos = 0;
+    while ((pos = s.find_first_not_of(" \t", pos)) != std::string_view::npos) {
+        size_t end = s.find_first_of(" \t", pos);
+        if (end == std::string_view::npos) end = s.size();
+        out.emplace_back(s.substr(pos, end - pos));
+        pos = end;
+    }
+    return out;
+}
+
+bool Number(const std::string& word, double& out) {
+    char* end = nullptr;
+    out = std::strtod(word.c_str(), &end);
+    return !word.empty() && end && *end == '\0' && std::isfinite(out);
+}
+
+bool Index(const std::string& word, long& out) {
+    char* end = nullptr;
+    out = std::strtol(word.c_str(), &end, 10);
+    return !word.empty() && end && *end == '\0' && out >= 0;
+}
+
+// Exactly n numbers.
+bool Numbers(const std::string& value, size_t n, double* out) {
+    auto w = Words(value);
+    if (w.size() != n) return false;
+    for (size_t i = 0; i < n; ++i) {
+        if (!Number(w[i], out[i])) return false;
+    }
+    return true;
+}
+
+// "i:level" pairs.
+bool LevelPairs(const std::string& value, std::vector<std::pair<long, double>>& out) {
+    for (const std::string& w : Words(value)) {
+        size_t colon = w.find(':');
+        long i = 0;
+        double level = 0;
+        if (colon == std::string::npos || !Index(w.substr(0, colon), i) ||
+            !Number(w.substr(colon + 1), level) || level < 0 || level > 1)
+            return false;
+        out.emplace_back(i, level);
+    }
+    return !out.empty();
+}
+
+// "i:j,name": two indices and a vessel name.
+bool Link(const std::string& word, long& i, long& j, std::string& name) {
+    size_t colon = word.find(':'), comma = word.find(',');
+    if (colon == std::string::npos || comma == std::string::npos || comma < colon) return false;
+    name = word.substr(comma + 1);
+    return Index(word.substr(0, colon), i) && Index(word.substr(colon + 1, comma - colon - 1), j) &&
+           !name.empty();
+}
+
+// ---------------------------------------------------------------------------
+// Reading.
+
+struct LineParser {
+    Vessel& v;
+    VESSELSTATUS2& status;
+    const std::string& key;
+    const std::string& value;
+    const std::string& line;
+
+    bool Bad(const char* form) const {
+        Warn(v, "bad scenario line (" + std::string(form) + "): " + line);
+        return true;
+    }
+
+    bool Status() const {
+        auto w = Words(value);
+        if (w.size() != 2) return Bad("STATUS Landed|Orbiting BODY");
+        if (::strcasecmp(w[1].c_str(), kBody) != 0)
+            Warn(v, "reference body " + w[1] + " taken as Earth");
+        if (::strncasecmp(w[0].c_str(), "Landed", 6) == 0) {
+            status.status = 1;
+        } else if (::strncasecmp(w[0].c_str(), "Orbiting", 8) == 0) {
+            status.status = 0;
+        } else {
+            return Bad("STATUS Landed|Orbiting BODY");
+        }
+        status.rbody = ToHandle(kPlanetId);
+        return true;
+    }
+
+    bool Vector(const char* form, VECTOR3& out, double scale) const {
+        double d[3];
+        if (!Numbers(value, 3, d)) return Bad(form);
+        out = _V(d[0] * scale, d[1] * scale, d[2] * scale);
+        return true;
+    }
+
+    bool Pos() const {
+        double d[2];
+        if (!Numbers(value, 2, d) || std::abs(d[1]) > 90) return Bad("POS longitude latitude");
+        status.surf_lng = d[0] / kDeg;
+        status.surf_lat = d[1] / kDeg;
+        return true;
+    }
+
+    bool Heading() const {
+        double d;
+        if (!Numbers(value, 1, &d)) return Bad("HEADING degrees");
+        status.surf_hdg = d / kDeg;
+        return true;
+    }
+
+    bool Alt() const {
+        double d;
+        if (!Numbers(value, 1, &d)) return Bad("ALT metres");
+        return true;
+    }
+
+    bool PropellantLevels() const {
+        std::vector<std::pair<long, double>> levels;
+        if (!LevelPairs(value, levels)) return Bad("PRPLEVEL index:level ...");
+        // Tanks not listed are empty: only non-empty tanks are written.
+        for (auto& p : v.propulsion.propellants) p->mass_kg = 0;
+        for (auto [i, level] : levels) {
+            if (static_cast<size_t>(i) >= v.propulsion.propellants.size()) {
+                Warn(v, "PRPLEVEL names tank " + std::to_string(i) + ", which the vessel lacks");
+                continue;
+            }
+            Propellant& p = *v.propulsion.propellants[static_cast<size_t>(i)];
+            p.mass_kg = level * p.maxMass_kg;
+        }
+        return true;
+    }
+
+    bool Fuel() const {
+        double level;
+        if (!Numbers(value, 1, &level) || level < 0 || level > 1) return Bad("FUEL level 0..1");
+        for (auto& p : v.propulsion.propellants) p->mass_kg = level * p->maxMass_kg;
+        return true;
+    }
+
+    bool ThrusterLevels() const {
+        std::vector<std::pair<long, double>> levels;
+        if (!LevelPairs(value, levels)) return Bad("THLEVEL index:level ...");
+        for (auto [i, level] : levels) {
+            if (static_cast<size_t>(i) >= v.propulsion.thrusters.size()) {
+                Warn(v, "THLEVEL names thruster " + std::to_string(i) + ", which the vessel lacks");
+                continue;
+            }
+            v.propulsion.thrusters[static_cast<size_t>(i)]->level = level;
+        }
+        return true;
+    }
+
+    bool Links(const char* form) const {
+        auto words = Words(value);
+        long i, j;
+        std::string name;
+        if (words.empty()) return Bad(form);
+        for (const std::string& w : words) {
+            if (!Link(w, i, j, name)) return Bad(form);
+        }
+        v.pendingLinks.push_back(key + " " + value);
+        return true;
+    }
+
+    bool AfcMode() const {
+        long mode;
+        auto w = Words(value);
+        if (w.size() != 1 || !Index(w[0], mode)) return Bad("AFCMODE bits");
+        v.params.adCtrlMode = static_cast<DWORD>(mode);
+        return true;
+    }
+
+    bool Kept() const {
+        if (key == "XPDR") {
+            long channel;
+            auto w = Words(value);
+            if (w.size() != 1 || !Index(w[0], channel)) return Bad("XPDR channel");
+            status.xpdr = static_cast<DWORD>(channel);
+        }
+        auto w = Words(value);
+        std::string line = key;
+        for (const std::string& word : w) line += " " + word;
+        for (std::string& k : v.keptLines) {
+            if (Words(k)[0] == key) {
+                k = line;  // a later line of the same kind replaces the earlier
+                return true;
+            }
+        }
+        v.keptLines.push_back(line);
+        return true;
+    }
+};
+
+struct Keyword {
+    const char* name;
+    bool (*parse)(const LineParser&);
+};
+
+// Matched by the first word, ignoring letter case.
+const Keyword kKeywords[] = {
+    {"STATUS", [](const LineParser& p) { return p.Status(); }},
+    {"POS", [](const LineParser& p) { return p.Pos(); }},
+    {"HEADING", [](const LineParser& p) { return p.Heading(); }},
+    {"ALT", [](const LineParser& p) { return p.Alt(); }},
+    {"RPOS", [](const LineParser& p) { return p.Vector("RPOS x y z", p.status.rpos, 1.0); }},
+    {"RVEL", [](const LineParser& p) { return p.Vector("RVEL x y z", p.status.rvel, 1.0); }},
+    {"AROT", [](const LineParser& p) { return p.Vector("AROT a b c", p.status.arot, 1 / kDeg); }},
+    {"VROT", [](const LineParser& p) { return p.Vector("VROT x y z", p.status.vrot, 1 / kDeg); }},
+    {"PRPLEVEL", [](const LineParser& p) { return p.PropellantLevels(); }},
+    {"FUEL", [](const LineParser& p) { return p.Fuel(); }},
+    {"THLEVEL", [](const LineParser& p) { return p.ThrusterLevels(); }},
+    {"DOCKINFO", [](const LineParser& p) { return p.Links("DOCKINFO port:port,vessel ..."); }},
+    {"ATTACHED", [](const LineParser& p) { return p.Links("ATTACHED point:point,parent"); }},
+    {"AFCMODE", [](const LineParser& p) { return p.AfcMode(); }},
+    {"NAVFREQ", [](const LineParser& p) { return p.Kept(); }},
+    {"XPDR", [](const LineParser& p) { return p.Kept(); }},
+};
+
+// ---------------------------------------------------------------------------
+// Writing.
+
+std::string LevelList(const std::vector<double>& levels, int decimals) {
+    std::string out;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        if (Fixed(levels[i], decimals).find_first_not_of("0.") == std::string::npos) continue;
+        if (!out.empty()) out += ' ';
+        out += std::to_string(i) + ":" + Fixed(levels[i], decimals);
+    }
+    return out;
+}
+
+std::string NameOf(ObjectId id) {
+    World* w = World::Current();
+    Vessel* peer = w ? w->Find(id) : nullptr;
+    return peer ? peer->Name() : std::string();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Resolving links once every vessel exists. Links are made on both sides, so a
+// pair of docked vessels that both name each other is docked once.
+
+namespace {
+
+bool Dock(Vessel& v, Vessel& other, size_t i, size_t j) {
+    if (i >= v.attach.docks.size() || j >= other.attach.docks.size()) return false;
+    DockPort& a = *v.attach.docks[i];
+    DockPort& b = *other.attach.docks[j];
+    a.mate = other.Id(), a.matePort = j;
+    b.mate = v.Id(), b.matePort = i;
+    return true;
+}
+
+bool Attach(Vessel& child, Vessel& parent, size_t ci, size_t pi) {
+    if (ci >= child.attach.toParent.size() || pi >= parent.attach.toChild.size()) return false;
+    AttachmentPoint& c = *child.attach.toParent[ci];
+    AttachmentPoint& p = *parent.attach.toChild[pi];
+    c.peer = parent.Id(), c.peerIndex = pi;
+    p.peer = child.Id(), p.peerIndex = ci;
+    return true;
+}
+
+}  // namespace
+
+void ResolveScenarioLinks(World& world) {
+    for (Vessel* v : world.Vessels()) {
+        std::vector<std::string> lines;
+        lines.swap(v->pendingLinks);
+        for (const std::string& line : lines) {
+            const bool dock = line.compare(0, 8, "DOCKINFO") == 0;
+            for (const std::string& word : Words(line.substr(8))) {
+                long i = 0, j = 0;
+                std::string name;
+                Link(word, i, j, name);
+                Vessel* other = world.FindByName(name);
+                bool done = other && other != v &&
+                            (dock ? Dock(*v, *other, i, j) : Attach(*v, *other, i, j));
+                if (!done)
+                    Warn(*v, "cannot apply " + line.substr(0, 8) + " " + word +
+                                 " (no such vessel or point)");
+            }
+        }
+    }
+}
+
+}  // namespace host
+
+void VESSEL::ParseScenarioLineEx(char* line, void* status) const {
+    if (!line) return;
+    auto* vs = static_cast<VESSELSTATUS2*>(status);
+    if (!vs || vs->version != 2) {
+        host::Warn(*vessel_, "ParseScenarioLineEx needs a version-2 vessel status");
+        return;
+    }
+    std::string text(line, strnlen(line, 256));
+    auto words = host::Words(text);
+    if (words.empty()) return;
+    std::string key = words[0];
+    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    size_t valueStart = text.find(words[0]) + words[0].size();
+    std::string value = text.substr(valueStart);
+    for (const host::Keyword& k : host::kKeywords) {
+        if (key == k.name) {
+            k.parse(host::LineParser{*vessel_, *vs, key, value, text});
+            return;
+        }
+    }
+    // Reported once for each vessel and keyword; never written back.
+    auto& seen = vessel_->unknownLines;
+    bool known = false;
+    for (const std::string& s : seen) known = known || host::Words(s)[0] == words[0];
+    seen.push_back(text);
+    if (!known) host::Warn(*vessel_, "scenario line not known to the host, passed over: " + text);
+}
+
+void VESSEL::SaveDefaultState(FILEHANDLE scn) const {
+    using host::Fixed;
+    using host::Vec;
+    host::Vessel& v = *vessel_;
+    VESSELSTATUS2 s{};
+    s.version = 2;
+    GetStatusEx(&s);
+    auto write = [scn](const char* item, const std::string& value) {
+        oapiWriteScenario_string(scn, item, value.c_str());
+    };
+    if (s.status == 1) {
+        write("STATUS", std::string("Landed ") + host::kBody);
+        write("POS", Fixed(s.surf_lng * host::kDeg, 7) + " " + Fixed(s.surf_lat * host::kDeg, 7));
+        double hdg = std::fmod(s.surf_hdg * host::kDeg, 360.0);
+        if (hdg < 0) hdg += 360.0;
+        if (Fixed(hdg, 2) == "360.00") hdg = 0;
+        write("HEADING", Fixed(hdg, 2));
+        write("ALT", Fixed(GetAltitude(), 3));
+    } else {
+        write("STATUS", std::string("Orbiting ") + host::kBody);
+        write("RPOS", Vec(s.rpos, 3));
+        write("RVEL", Vec(s.rvel, 4));
+    }
+    write("AROT", Vec(s.arot, 3, host::kDeg));
+    if (std::string vrot = Vec(s.vrot, 4, host::kDeg); vrot != "0.0000 0.0000 0.0000")
+        write("VROT", vrot);
+
+    std::vector<double> tanks, thrusters;
+    for (auto& p : v.propulsion.propellants)
+        tanks.push_back(p->maxMass_kg > 0 ? p->mass_kg / p->maxMass_kg : 0.0);
+    for (auto& t : v.propulsion.thrusters) thrusters.push_back(t->level);
+    if (std::string l = host::LevelList(tanks, 6); !l.empty()) write("PRPLEVEL", l);
+    if (std::string l = host::LevelList(thrusters, 6); !l.empty()) write("THLEVEL", l);
+
+    std::string docks;
+    for (size_t i = 0; i < v.attach.docks.size(); ++i) {
+        const host::DockPort& d = *v.attach.docks[i];
+        std::string mate = d.mate ? host::NameOf(d.mate) : std::string();
+        if (mate.empty()) continue;
+        if (!docks.empty()) docks += ' ';
+        docks += std::to_string(i) + ":" + std::to_string(d.matePort) + "," + mate;
+    }
+    if (!docks.empty()) write("DOCKINFO", docks);
+    for (size_t i = 0; i < v.attach.toParent.size(); ++i) {
+        const host::AttachmentPoint& p = *v.attach.toParent[i];
+        std::string parent = p.peer ? host::NameOf(p.peer) : std::string();
+        if (!parent.empty())
+            write("ATTACHED", std::to_string(i) + ":" + std::to_string(p.peerIndex) + "," + parent);
+    }
+    if (v.params.adCtrlMode != 0) write("AFCMODE", std::to_string(v.params.adCtrlMode));
+    for (const std::string& k : v.keptLines) {
+        size_t blank = k.find(' ');
+        write(k.substr(0, blank).c_str(), blank == std::string::npos ? "" : k.substr(blank + 1));
+    }
+}

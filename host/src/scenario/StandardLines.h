@@ -1,0 +1,26 @@
+// The standard lines of a vessel's scenario block, written by SaveDefaultState
+// and read by ParseScenarioLineEx:
+//
+//   STATUS Landed Earth | STATUS Orbiting Earth
+//   POS lng lat (deg, 7 decimals), HEADING deg (2), ALT m (3)   landed
+//   RPOS x y z (m, 3), RVEL x y z (m/s, 4)                      in flight
+//   AROT a b c (deg, 3), VROT x y z (deg/s, 4; left out when zero)
+//   PRPLEVEL i:level ... (6 decimals; empty tanks left out), FUEL level (input only)
+//   THLEVEL i:level ... (thrusters with a held level)
+//   DOCKINFO i:j,vessel ..., ATTACHED ci:pi,parent
+//   AFCMODE n (when not 0), NAVFREQ ..., XPDR n (kept as read)
+//
+// Position, velocity and attitude go through the vessel status that the loader
+// hands on to DefSetStateEx; propellant and thruster levels act on the vessel at
+// once; DOCKINFO and ATTACHED wait until every vessel of the scenario exists.
+// ALT is written for people and checked when read: a landed vessel's height
+// follows from its touchdown points.
+#pragma once
+
+namespace host {
+class World;
+
+// Docks and attaches the vessels whose blocks named each other (after loading).
+void ResolveScenarioLinks(World& world);
+
+}  // namespace host
