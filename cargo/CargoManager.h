@@ -129,6 +129,8 @@ class CargoManager {
     int ReleaseInFlight(int slot, const char* name, const char* className);
     int NameReleasedVessel(int slot, char* name, int size) const;
     void EmptySlot(int slot);
+    void UnloadSlot(int slot);
+    char* ReadCargoItem(char* item);
 };
 
 // Position of the first occurrence of pattern in text, letters compared without

@@ -1,0 +1,146 @@
+// Loading cargo into a slot, and the two operations that load: grappling the
+// nearest free cargo vessel and adding cargo of the selected type.
+#include <cmath>
+#include <cstring>
+
+#include "CargoManager.h"
+#include "CargoNames.h"
+#include "CargoText.h"
+
+namespace {
+
+constexpr double kLargestSearchDistance = 10000.0;  // [m] whatever the grapple range says
+constexpr const char* kCargoAttachmentId = "HOLKCG";
+// Bits 3 and 4 of a cargo vessel's control-mode word, set by its own module:
+// together they keep it from being grappled.
+constexpr DWORD kCargoHeldBits = 8 | 16;
+
+bool IsSlotIndex(int slot) {
+    return slot >= 0 && slot < kCargoSlotCount;
+}
+
+// A free cargo vessel: it has parent points, none of them attached, and one
+// of them is the cargo point.
+bool IsFreeCargo(const VESSEL& v) {
+    DWORD count = v.AttachmentCount(true);
+    if (count == 0) return false;
+    bool cargoPoint = false;
+    for (DWORD i = 0; i < count; ++i) {
+        ATTACHMENTHANDLE a = v.GetAttachmentHandle(true, i);
+        if (!a) continue;
+        if (v.GetAttachmentStatus(a)) return false;
+        const char* id = v.GetAttachmentId(a);
+        if (id && std::strcmp(id, kCargoAttachmentId) == 0) cargoPoint = true;
+    }
+    return cargoPoint;
+}
+
+}  // namespace
+
+int CargoManager::LoadCargoIntoSlot(const char* name, int slot) {
+    if (!enabled || !IsSlotIndex(slot) || !vessel || !hVessel) return 0;
+    CargoSlot& s = slots[slot];
+    if (!s.declared) return 0;
+    RefreshBaseEmptyMass();
+
+    CargoConfig config;
+    if (!ReadCargoConfig(name, config)) return 0;
+    if (config.found != kCargoConfigComplete) return -2;
+    if (!(config.mass >= 0.0 && config.mass <= kCargoCountedMassLimit)) return -1;
+
+    // The other slots' counted mass, without touching the counters: a refusal
+    // leaves them as they were.
+    double othersMass = 0.0;
+    for (int k = 0; k < kCargoSlotCount; ++k) {
+        const CargoSlot& o = slots[k];
+        if (k != slot && o.declared && o.occupied && o.mass > 0.0 &&
+            o.mass < kCargoCountedMassLimit)
+            othersMass += o.mass;
+    }
+    if (othersMass + config.mass > massLimit) return -1;
+
+    MESHHANDLE mesh = oapiLoadMesh(config.meshName);
+    if (!mesh) return -2;
+    UINT index = vessel->InsertMesh(mesh, slot + kCargoMeshIndexBase, &s.position);
+    vessel->SetMeshVisibilityMode(index, static_cast<WORD>(s.visibilityMode));
+
+    char configName[kCargoNameLength + 1];
+    CargoConfigName(name, configName, sizeof configName);
+    s.occupied = 1;
+    CopyCargoTextPart(s.description, sizeof s.description, config.description,
+                      kCargoDescriptionLength);
+    CopyCargoText(s.forceName, sizeof s.forceName, config.forceName);
+    s.mass = config.mass;
+    CargoStem(configName, s.configName, sizeof s.configName);
+
+    ApplySlotMeshRotation(slot, nullptr);
+    RecountCargo();
+    return 1;
+}
+
+int CargoManager::FindNearestCargo(CargoCandidate& candidate) const {
+    double best = kLargestSearchDistance;
+    int found = 0;
+    VECTOR3 carrierGlobal, carrierLocal;
+    oapiGetGlobalPos(hVessel, &carrierGlobal);
+    vessel->Global2Local(carrierGlobal, carrierLocal);
+    // The count is asked again after every vessel.
+    for (DWORD i = 0; i < oapiGetVesselCount(); ++i) {
+        OBJHANDLE h = oapiGetVesselByIndex(static_cast<int>(i));
+        if (!h || h == hVessel) continue;
+        VESSEL* v = oapiGetVesselInterface(h);
+        if (!v || !v->GetClassName() || !IsFreeCargo(*v)) continue;
+
+        VECTOR3 global, local;
+        oapiGetGlobalPos(h, &global);
+        vessel->Global2Local(global, local);
+        double d = std::sqrt((local.x - carrierLocal.x) * (local.x - carrierLocal.x) +
+                             (local.y - carrierLocal.y) * (local.y - carrierLocal.y) +
+                             (local.z - carrierLocal.z) * (local.z - carrierLocal.z));
+        // Equal distances pass: of two at the same distance, the later one wins.
+        if (d > grappleRange || d > best) continue;
+        if ((v->GetADCtrlMode() & kCargoHeldBits) == kCargoHeldBits) continue;
+        best = d;
+        candidate = {d, v->GetMass(), v->GetClassName(), h};
+        found = 1;
+    }
+    return found;
+}
+
+int CargoManager::GrappleCargo(int slot) {
+    if (!enabled) return -2;
+    if (slot < -1 || slot >= kCargoSlotCount || !vessel || !hVessel) return -2;
+    if (slot == -1) {
+        slot = FirstSlotWith(0);
+        if (slot < 0) return -5;
+    }
+    const CargoSlot& s = slots[slot];
+    if (!s.declared) return -2;
+    if (s.occupied) return -3;
+    if (!s.open) return -4;
+
+    CargoCandidate candidate;
+    if (!FindNearestCargo(candidate)) return 0;
+    int r = LoadCargoIntoSlot(candidate.className, slot);
+    if (r != 1) return r;  // the cargo vessel stays where it is
+    oapiDeleteVessel(candidate.handle, nullptr);
+    // The mass limit was tested with the config's mass; the vessel brings its
+    // own aboard, propellant included.
+    if (candidate.mass != slots[slot].mass) {
+        slots[slot].mass = candidate.mass;
+        RecountCargo();
+    }
+    return 1;
+}
+
+int CargoManager::AddCargo(int slot) {
+    if (slot < -1 || slot >= kCargoSlotCount || !enabled) return 0;
+    if (typeIndex < 0) return 0;
+    if (slot == -1) {
+        slot = FirstSlotWith(0);
+        if (slot < 0) return 0;
+    }
+    // A chosen slot's open flag is not tested: adding needs no doors.
+    if (slots[slot].occupied) return 0;
+    return LoadCargoIntoSlot(typeNames[typeIndex], slot);
+}
