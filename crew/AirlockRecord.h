@@ -64,7 +64,7 @@ struct AirlockRecord {
                          const VECTOR3* vel);
 
   private:
-    int TakeTransferVessel(VESSEL* transfer, OBJHANDLE hTransfer);
+    int TakeTransferVessel(OBJHANDLE hTransfer);
     bool InsideBox(OBJHANDLE hOther) const;
     void TakeEntrant(OBJHANDLE hEntrant);
 };

@@ -1,0 +1,215 @@
+// The airlock records, the crew point they publish, and the scan for members
+// coming aboard.
+#include "AirlockRecord.h"
+
+#include <cstring>
+
+#include "CrewService.h"
+#include "CrewText.h"
+#include "CrewVesselNames.h"
+#include "CrewVesselRecord.h"
+#include "platform/SimPath.h"
+
+const char kCrewPointId[] = "Kvor";
+const char kEntrantPointId[] = "K-Vo";
+
+AirlockRecord airlockRecords[kAirlockRecordCount];
+int boundVesselCount = 0;
+
+namespace {
+
+constexpr int kScanNameSize = 96;          // other vessels' names are read up to 95 characters
+constexpr int kEntrantDefaultWeight = 60;  // [kg]
+constexpr int kMinParentPoints = 2;        // a walking crew vessel has at least two
+
+int Truncate(double v) {
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
+int AirlockRecord::InitRecord(OBJHANDLE h) {
+    scanTimer = oapiRand();  // spreads the scans of many vessels over the steps
+    xMin = xMax = yMin = yMax = zMin = zMax = 0.0f;
+    reservedValue = kUnpublishedValue;
+    freeSeats = kUnpublishedValue;
+    autoDelete = 1;
+    dockIndex = 0;
+    entrant = nullptr;
+    vessel = nullptr;
+    crewPoint = nullptr;
+    noDockTransfer = 0;
+    airlockDefined = 0;
+    airlockState = 0;
+    ejectMark = 0;
+    entrantName[0] = '\0';
+    entrantAge = entrantPulse = 0;
+    entrantWeight = kEntrantDefaultWeight;
+    hVessel = h;
+    if (ServicePresent() != kServicePresent) return kServiceMissing;
+    if (!h) return -1;
+    vessel = oapiGetVesselInterface(h);
+    return vessel ? 1 : -1;
+}
+
+int AirlockRecord::DefineAirlock(int state, float x0, float x1, float y0, float y1, float z0,
+                                 float z1) {
+    if (x1 < x0 || y1 < y0 || z1 < z0) return -1;
+    if ((state != 0 && state != 1) || !vessel) return -1;
+    airlockState = state;
+    xMin = x0, xMax = x1, yMin = y0, yMax = y1, zMin = z0, zMax = z1;
+    airlockDefined = 1;
+    if (!crewPoint) {
+        crewPoint = vessel->CreateAttachment(false, _V(xMin, xMax, yMin), _V(yMax, zMin, zMax),
+                                             _V(airlockState, reservedValue, freeSeats),
+                                             kCrewPointId, false);
+    } else {
+        PublishCrewPoint();
+    }
+    return 1;
+}
+
+void AirlockRecord::PublishCrewPoint() {
+    if (!vessel || !crewPoint) return;
+    vessel->SetAttachmentParams(crewPoint, _V(xMin, xMax, yMin), _V(yMax, zMin, zMax),
+                                _V(airlockState, reservedValue, freeSeats));
+}
+
+int AirlockRecord::SetAirlockState(int state) {
+    if (state == airlockState) return 1;
+    if ((state != 0 && state != 1) || !crewPoint || !vessel) return -1;
+    airlockState = state;
+    PublishCrewPoint();
+    return 1;
+}
+
+int AirlockRecord::SetReservedValue(int value) {
+    if (!crewPoint || !vessel) return -1;
+    reservedValue = value;
+    PublishCrewPoint();
+    return 1;
+}
+
+int AirlockRecord::SetFreeSeats(int seats) {
+    if (!crewPoint || !vessel) return -1;
+    freeSeats = seats;
+    PublishCrewPoint();
+    return 1;
+}
+
+int AirlockRecord::SetAutoDelete(int value) {
+    if (!airlockDefined) return -1;
+    autoDelete = value;
+    return 1;
+}
+
+int AirlockRecord::AirlockState() const {
+    return crewPoint && vessel ? airlockState : -1;
+}
+
+// The first crew point of a vessel among its points to children; null when none.
+static ATTACHMENTHANDLE FindCrewPoint(const VESSEL* v) {
+    DWORD n = v->AttachmentCount(false);
+    for (DWORD i = 0; i < n; ++i) {
+        ATTACHMENTHANDLE a = v->GetAttachmentHandle(false, i);
+        const char* id = a ? v->GetAttachmentId(a) : nullptr;
+        if (id && std::strcmp(id, kCrewPointId) == 0) return a;
+    }
+    return nullptr;
+}
+
+int AirlockRecord::DockedFreeSeats() const {
+    if (!crewPoint || !vessel) return -1;
+    DOCKHANDLE dock = vessel->GetDockHandle(static_cast<UINT>(dockIndex));
+    OBJHANDLE docked = dock ? vessel->GetDockStatus(dock) : nullptr;
+    VESSEL* other = docked ? oapiGetVesselInterface(docked) : nullptr;
+    if (!other) return -1;
+    ATTACHMENTHANDLE point = FindCrewPoint(other);
+    if (!point) return -1;
+    VECTOR3 pos, dir, rot;
+    other->GetAttachmentParams(point, pos, dir, rot);
+    return Truncate(rot.z);
+}
+
+bool AirlockRecord::InsideBox(OBJHANDLE hOther) const {
+    VECTOR3 otherGlobal, ownGlobal, a, b;
+    oapiGetGlobalPos(hOther, &otherGlobal);
+    oapiGetGlobalPos(hVessel, &ownGlobal);
+    vessel->Global2Local(otherGlobal, a);
+    vessel->Global2Local(ownGlobal, b);
+    VECTOR3 p = _V(a.x - b.x, a.y - b.y, a.z - b.z);
+    // Strict: a crew vessel on the boundary is still outside.
+    return xMin < p.x && p.x < xMax && yMin < p.y && p.y < yMax && zMin < p.z && p.z < zMax;
+}
+
+void AirlockRecord::TakeEntrant(OBJHANDLE hEntrant) {
+    if (autoDelete == 1) {
+        oapiSetFocusObject(hVessel);
+        oapiDeleteVessel(hEntrant);
+        entrant = nullptr;
+    } else {
+        entrant = hEntrant;
+    }
+}
+
+int AirlockRecord::TakeTransferVessel(OBJHANDLE hTransfer) {
+    // The file is used once: read whole or not at all, and removed either way.
+    CrewVesselRecord incoming;
+    bool whole = ReadRecordFile(kTransferRecordPath, incoming);
+    platform::RemoveSimFile(kTransferRecordPath);
+    if (!whole) return kScanNothing;
+    recordBuffer = incoming;
+    crew::CopyText(entrantName, sizeof entrantName, recordBuffer.text);
+    entrantAge = recordBuffer.age;
+    entrantPulse = recordBuffer.pulse;
+    entrantWeight = recordBuffer.weight;
+    TakeEntrant(hTransfer);
+    return kScanTransferred;
+}
+
+int AirlockRecord::ScanForEntrant() {
+    scanTimer += oapiGetSimStep();
+    if (!(scanTimer > kScanIntervalS)) return kScanNothing;
+    scanTimer = 0.0;
+    if (airlockState != 1) return kScanNothing;
+    if (!vessel || !hVessel) return kScanNoVessel;
+
+    entrant = nullptr;
+    const char* ownName = vessel->GetName();
+    DWORD count = oapiGetVesselCount();
+    for (DWORD i = 0; i < count; ++i) {
+        OBJHANDLE h = oapiGetVesselByIndex(static_cast<int>(i));
+        if (!h || h == hVessel) continue;
+        VESSEL* v = oapiGetVesselInterface(h);
+        const char* className = v ? v->GetClassName() : nullptr;
+        if (!className) continue;
+        if (std::strncmp(className, kCrewVesselClass, 4) != 0) continue;
+        DWORD parents = v->AttachmentCount(true);
+        if (parents < kMinParentPoints) continue;
+
+        char name[kScanNameSize];
+        oapiGetObjectName(h, name, sizeof name);
+        if (std::strncmp(name, kTransferVesselPrefix, kCrewPrefixChars) == 0) {
+            // A transfer vessel for another ship is passed over, not a reason to stop.
+            if (!ownName || std::strcmp(name + kCrewPrefixChars, ownName) != 0) continue;
+            int r = TakeTransferVessel(h);
+            if (r == kScanTransferred) return r;
+            continue;
+        }
+
+        ATTACHMENTHANDLE last = v->GetAttachmentHandle(true, parents - 1);
+        const char* id = last ? v->GetAttachmentId(last) : nullptr;
+        if (!id || std::strcmp(id, kEntrantPointId) != 0) continue;
+        VECTOR3 pos, dir, rot;
+        v->GetAttachmentParams(last, pos, dir, rot);
+        entrantAge = Truncate(pos.x);
+        entrantPulse = Truncate(pos.y);
+        entrantWeight = Truncate(pos.z);
+        crew::CopyText(entrantName, sizeof entrantName, v->GetName(), kEntrantNameSize - 1);
+        crew::ReplaceChar(entrantName, '_', ' ');
+        if (!InsideBox(h)) continue;
+        TakeEntrant(h);
+        return kScanWalkedIn;
+    }
+    return kScanNothing;
+}
