@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,24 @@ class HeliTest : public ::testing::Test {
         EXPECT_NE(v, nullptr) << error;
         helis_.push_back(std::make_unique<VEXA550>(v->Handle(), flightModel));
         return *helis_.back();
+    }
+
+    // A helicopter after its class set-up, with the four meshes it loads.
+    VEXA550& MakeSetUp(const std::string& name, int flightModel = 1) {
+        CopyMeshes();
+        VEXA550& h = Make(name, flightModel);
+        h.clbkSetClassCaps(nullptr);
+        return h;
+    }
+
+    void CopyMeshes() {
+        namespace fs = std::filesystem;
+        fs::create_directories(root_.Dir() / "Meshes");
+        for (const char* m : {"VEXA550C", "VEXA550VC", "VEXA550BLADE", "VEXA550DISC"}) {
+            const std::string file = std::string(m) + ".msh";
+            fs::copy_file(fs::path(VEXA_SOURCE_DIR) / "simroot" / "Meshes" / file,
+                          root_.Dir() / "Meshes" / file, fs::copy_options::overwrite_existing);
+        }
     }
 
     static host::Vessel& Record(const VEXA550& heli) { return *heli.HostVessel(); }
