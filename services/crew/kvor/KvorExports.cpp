@@ -1,0 +1,29 @@
+// The crew service library's entry points: the vessel class "Kvor", the
+// action-zone table, and the walking and zone calls that simhost's script
+// commands make on a member.
+#include "KvorMember.h"
+#include "ZoneTable.h"
+
+// The host owns the object from here until ovcExit.
+DLLCLBK VESSEL* ovcInit(OBJHANDLE hVessel, int flightModel) {
+    return new kvor::KvorMember(hVessel, flightModel);
+}
+
+DLLCLBK void ovcExit(VESSEL* vessel) {
+    delete vessel;
+}
+
+DLLCLBK ActionZoneTable* GetActionStructureAdress() {
+    return &kvor::Table();
+}
+
+// 1 when h is a crew member of this service and it walked; 0 otherwise.
+DLLCLBK int KvorWalk(OBJHANDLE h, double forwardM, double turnDeg) {
+    kvor::KvorMember* m = kvor::KvorMember::Find(h);
+    return m && m->Walk(forwardM, turnDeg) ? 1 : 0;
+}
+
+// 1 when the zone zoneId of vessel h is declared and is now recorded as activated.
+DLLCLBK int KvorActivateZone(OBJHANDLE h, int zoneId) {
+    return kvor::ActivateZone(h, zoneId) ? 1 : 0;
+}
