@@ -18,21 +18,7 @@ constexpr float Deg(double d) {
     return static_cast<float>(d * kRad);
 }
 
-// The signed angle [deg] by which p0 turned to p1 about the axis through ref.
-double TurnDeg(const host::MeshVertex& p0, const host::MeshVertex& p1, VECTOR3 ref, VECTOR3 axis) {
-    double n = std::sqrt(axis.x * axis.x + axis.y * axis.y + axis.z * axis.z);
-    VECTOR3 a = _V(axis.x / n, axis.y / n, axis.z / n);
-    auto planar = [&](const host::MeshVertex& p) {
-        VECTOR3 d = _V(p.x - ref.x, p.y - ref.y, p.z - ref.z);
-        double k = d.x * a.x + d.y * a.y + d.z * a.z;
-        return _V(d.x - k * a.x, d.y - k * a.y, d.z - k * a.z);
-    };
-    VECTOR3 u = planar(p0), w = planar(p1);
-    VECTOR3 c = _V(u.y * w.z - u.z * w.y, u.z * w.x - u.x * w.z, u.x * w.y - u.y * w.x);
-    double sin = c.x * a.x + c.y * a.y + c.z * a.z;
-    double cos = u.x * w.x + u.y * w.y + u.z * w.z;
-    return std::atan2(sin, cos) / kRad;
-}
+using visualtest::TurnDeg;
 
 struct Rotation {
     UINT mesh;
