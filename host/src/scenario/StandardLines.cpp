@@ -236,7 +236,7 @@ struct Keyword {
     bool (*parse)(const LineParser&);
 };
 
-// Matched by the first word, ignoring letter case.
+// The standard lines, each with its reader.
 const Keyword kKeywords[] = {
     {"STATUS", [](const LineParser& p) { return p.Status(); }},
     {"POS", [](const LineParser& p) { return p.Pos(); }},
@@ -336,12 +336,11 @@ void VESSEL::ParseScenarioLineEx(char* line, void* status) const {
     std::string text(line, strnlen(line, 256));
     auto words = host::Words(text);
     if (words.empty()) return;
-    std::string key = words[0];
-    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    size_t valueStart = text.find(words[0]) + words[0].size();
-    std::string value = text.substr(valueStart);
+    // Keywords match by prefix, ignoring letter case; none is the start of another.
     for (const host::Keyword& k : host::kKeywords) {
-        if (key == k.name) {
+        const size_t n = std::strlen(k.name);
+        if (::strncasecmp(text.c_str(), k.name, n) == 0) {
+            const std::string key = k.name, value = text.substr(n);
             k.parse(host::LineParser{*vessel_, *vs, key, value, text});
             return;
         }
