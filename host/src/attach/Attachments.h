@@ -18,8 +18,8 @@ struct AttachmentPoint {
     VECTOR3 rot = {{0, 1, 0}};
     std::string id;  // at most 8 characters are significant, as in the published API
     bool loose = false;
-    ObjectId peer = 0;       // the attached vessel (child or parent), 0 when free
-    size_t peerIndex = 0;    // the peer's point index (to-child or to-parent list)
+    ObjectId peer = 0;     // the attached vessel (child or parent), 0 when free
+    size_t peerIndex = 0;  // the peer's point index (to-child or to-parent list)
 };
 
 struct DockPort {

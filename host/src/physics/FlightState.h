@@ -1,22 +1,31 @@
 // Where a vessel is and how it moves. Positions and velocities are global (the
 // planet's centre is the origin, the planet does not rotate); R turns the vessel
 // frame into the global frame; omega is the angular velocity in the vessel frame.
+//
+// A landed vessel (status 1) is kept by longitude, latitude and heading: its
+// position and attitude are derived from them and its touchdown points, and it
+// does not move until the forces on it lift it off. A new vessel created without
+// a status stands landed at longitude 0, latitude 0, heading 0 (north).
 #pragma once
 
 #include "OrbiterAPI.h"
+#include "physics/Planet.h"
 
 namespace host {
 
 struct FlightState {
-    VECTOR3 pos_m = {{0, 0, 0}};
+    // The default pose is landed at (0, 0) heading north with the default touchdown
+    // points of PhysicalParams, whose plane lies 1 m below the centre of gravity.
+    VECTOR3 pos_m = {{physics::kPlanetRadius_m + 1.0, 0, 0}};
     VECTOR3 vel_mps = {{0, 0, 0}};
-    MATRIX3 R = {{1, 0, 0, 0, 1, 0, 0, 0, 1}};
+    MATRIX3 R = {{0, 1, 0, 0, 0, 1, 1, 0, 0}};  // level, heading north, at (0, 0)
     VECTOR3 omega_radps = {{0, 0, 0}};
-    bool landed = false;  // status 1: kept by longitude, latitude and heading
+    bool landed = true;   // status 1: kept by longitude, latitude and heading
+    bool contact = true;  // a touchdown point rests on the ground (landed or sliding)
     double lng_rad = 0.0, lat_rad = 0.0, hdg_rad = 0.0;
     // Forces added with AddForce: act in the next integration only.
-    VECTOR3 addedForce_N = {{0, 0, 0}};
-    VECTOR3 addedTorque_Nm = {{0, 0, 0}};
+    VECTOR3 addedForce_N = {{0, 0, 0}};    // vessel frame
+    VECTOR3 addedTorque_Nm = {{0, 0, 0}};  // vessel frame, about the centre of gravity
 };
 
 }  // namespace host

@@ -1,6 +1,121 @@
-// Placeholder: nothing moves yet.
 #include "physics/Integrator.h"
 
+#include <cmath>
+#include <vector>
+
+#include "attach/Links.h"
+#include "core/Vessel.h"
+#include "core/World.h"
+#include "physics/Forces.h"
+#include "physics/Ground.h"
+#include "physics/Planet.h"
+#include "physics/VectorMath.h"
+
 namespace host::physics {
-void Integrate(World&, double) {}
+namespace {
+
+// The attitude after turning by omega (vessel frame) for dt: R * exp([omega] dt).
+MATRIX3 Turn(const MATRIX3& R, const VECTOR3& omega, double dt) {
+    double angle = Length(omega) * dt;
+    if (angle == 0.0) return R;
+    VECTOR3 k = Unit(omega);
+    MATRIX3 K = _M(0, -k.z, k.y, k.z, 0, -k.x, -k.y, k.x, 0);
+    MATRIX3 K2 = Mul(K, K);
+    MATRIX3 E = Identity();
+    double s = std::sin(angle), c = 1.0 - std::cos(angle);
+    for (int i = 0; i < 9; ++i) E.data[i] += s * K.data[i] + c * K2.data[i];
+    return Orthonormalize(Mul(R, E));
+}
+
+// Euler's equations, I dw/dt = tau - w x (I w), with I = mass x PMI.
+VECTOR3 AngularAcceleration(const VECTOR3& pmi, double mass, const VECTOR3& w, const VECTOR3& tau) {
+    VECTOR3 Iw = _V(pmi.x * w.x, pmi.y * w.y, pmi.z * w.z) * mass;
+    VECTOR3 rhs = tau - Cross(w, Iw);
+    auto div = [mass](double num, double p) {
+        return p > 0.0 && mass > 0.0 ? num / (p * mass) : 0.0;
+    };
+    return _V(div(rhs.x, pmi.x), div(rhs.y, pmi.y), div(rhs.z, pmi.z));
+}
+
+// One body: a vessel and the vessels docked to it, led by the first of them.
+struct Body {
+    Vessel* leader = nullptr;
+    std::vector<Vessel*> members;
+    VECTOR3 force_N = {{0, 0, 0}};    // global, without gravity
+    VECTOR3 torque_Nm = {{0, 0, 0}};  // leader's frame, about its centre
+    double mass_kg = 0.0;
+};
+
+Body Gather(World& world, Vessel& leader, double dt) {
+    Body b;
+    b.leader = &leader;
+    b.members = attach::DockGroup(world, leader);
+    for (Vessel* m : b.members) {
+        Loads loads = StepLoads(*m, dt);
+        VECTOR3 f = Mul(m->state.R, loads.force_N);
+        b.force_N += f;
+        // The member's torque and the moment of its force about the leader's centre.
+        VECTOR3 arm = TMul(leader.state.R, m->state.pos_m - leader.state.pos_m);
+        b.torque_Nm += TMul(leader.state.R, Mul(m->state.R, loads.torque_Nm));
+        b.torque_Nm += Cross(arm, TMul(leader.state.R, f));
+        b.mass_kg += MassOf(*m);
+    }
+    return b;
+}
+
+void Advance(World& world, Body& b, double dt) {
+    FlightState& s = b.leader->state;
+    double m = b.mass_kg > 0.0 ? b.mass_kg : 1.0;
+    VECTOR3 up = Unit(s.pos_m);
+    double weight = m * Length(GravityAt(s.pos_m));
+    double upForce = Dot(b.force_N, up);
+    if (s.landed) {
+        // Held by the ground until the forces on it outweigh it.
+        if (upForce <= weight) {
+            PlaceLanded(*b.leader, s.lng_rad, s.lat_rad, s.hdg_rad);
+            return;
+        }
+        s.landed = false;
+        world.Emit(world.MakeEvent("liftoff").Str("vessel", b.leader->Name()));
+    }
+    VECTOR3 a0 = b.force_N * (1.0 / m) + GravityAt(s.pos_m);
+    s.pos_m += s.vel_mps * dt + a0 * (0.5 * dt * dt);
+    VECTOR3 a1 = b.force_N * (1.0 / m) + GravityAt(s.pos_m);
+    s.vel_mps += (a0 + a1) * (0.5 * dt);
+
+    VECTOR3 alpha = AngularAcceleration(b.leader->params.pmi_m2, m, s.omega_radps, b.torque_Nm);
+    VECTOR3 wMid = s.omega_radps + alpha * (0.5 * dt);
+    s.R = Turn(s.R, wMid, dt);
+    s.omega_radps += alpha * dt;
+
+    ResolveGroundContact(world, *b.leader, upForce, weight, m, dt);
+}
+
+}  // namespace
+
+double MassOf(const Vessel& v) {
+    double m = v.params.emptyMass_kg;
+    for (const auto& p : v.propulsion.propellants) m += p->mass_kg;
+    return m;
+}
+
+void Integrate(World& world, double dt) {
+    const std::vector<Vessel*> vessels = world.Vessels();
+    for (Vessel* v : vessels) attach::DropStaleLinks(world, *v);
+    std::vector<Body> bodies;
+    for (Vessel* v : vessels) {
+        if (attach::HasParent(world, *v) || attach::DockLeader(world, *v) != v) continue;
+        bodies.push_back(Gather(world, *v, dt));
+    }
+    for (Body& b : bodies) {
+        Advance(world, b, dt);
+        attach::PlaceDockGroup(world, *b.leader);
+        for (Vessel* m : b.members) attach::PlaceChildren(world, *m);
+    }
+    for (Vessel* v : vessels) {
+        v->state.addedForce_N = _V(0, 0, 0);
+        v->state.addedTorque_Nm = _V(0, 0, 0);
+    }
+}
+
 }  // namespace host::physics

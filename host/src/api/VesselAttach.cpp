@@ -1,0 +1,217 @@
+// The VESSEL calls of attachment points and docking ports. Point parameters are
+// stored exactly as given (other vessels read data out of them); see
+// attach/Links.h for how attached and docked vessels are placed.
+#include <algorithm>
+
+#include "VesselAPI.h"
+#include "attach/Links.h"
+#include "core/Vessel.h"
+#include "physics/ApiSupport.h"
+
+using host::AttachmentPoint;
+using host::DockPort;
+
+namespace {
+
+constexpr size_t kIdLength = 8;  // significant characters of a point's id
+
+using PointList = std::vector<std::unique_ptr<AttachmentPoint>>;
+
+// The point behind a handle and the list it is in; nullptr for a foreign handle.
+AttachmentPoint* FindPoint(host::Vessel& v, ATTACHMENTHANDLE h, PointList** list = nullptr) {
+    for (PointList* l : {&v.attach.toParent, &v.attach.toChild})
+        for (auto& p : *l)
+            if (p.get() == h) {
+                if (list) *list = l;
+                return p.get();
+            }
+    return nullptr;
+}
+
+DockPort* FindDock(host::Vessel& v, DOCKHANDLE h) {
+    for (auto& d : v.attach.docks)
+        if (d.get() == h) return d.get();
+    return nullptr;
+}
+
+}  // namespace
+
+ATTACHMENTHANDLE VESSEL::CreateAttachment(bool toparent, const VECTOR3& pos, const VECTOR3& dir,
+                                          const VECTOR3& rot, const char* id, bool loose) {
+    auto p = std::make_unique<AttachmentPoint>();
+    p->toParent = toparent;
+    p->pos = pos;
+    p->dir = dir;
+    p->rot = rot;
+    p->id = std::string(id ? id : "").substr(0, kIdLength);
+    p->loose = loose;
+    ATTACHMENTHANDLE h = p.get();
+    (toparent ? vessel_->attach.toParent : vessel_->attach.toChild).push_back(std::move(p));
+    return h;
+}
+
+// A point in use is freed first: its child (or this vessel) goes free.
+bool VESSEL::DelAttachment(ATTACHMENTHANDLE attachment) {
+    PointList* list = nullptr;
+    AttachmentPoint* p = FindPoint(*vessel_, attachment, &list);
+    if (!p) return false;
+    host::World& world = host::api::CurrentWorld();
+    host::attach::DropStaleLinks(world, *vessel_);
+    if (p->peer) {
+        if (!p->toParent) {
+            host::attach::Detach(world, *vessel_, *p, 0.0);
+        } else if (host::Vessel* parent = world.Find(p->peer)) {
+            if (p->peerIndex < parent->attach.toChild.size())
+                host::attach::Detach(world, *parent, *parent->attach.toChild[p->peerIndex], 0.0);
+        }
+    }
+    // Links of other vessels name points by index: shift those behind this one.
+    size_t index = static_cast<size_t>(
+        std::find_if(list->begin(), list->end(), [p](const auto& q) { return q.get() == p; }) -
+        list->begin());
+    for (size_t i = index + 1; i < list->size(); ++i) {
+        const AttachmentPoint& q = *(*list)[i];
+        host::Vessel* peer = q.peer ? world.Find(q.peer) : nullptr;
+        if (!peer) continue;
+        PointList& theirs = q.toParent ? peer->attach.toChild : peer->attach.toParent;
+        if (q.peerIndex < theirs.size()) theirs[q.peerIndex]->peerIndex = i - 1;
+    }
+    list->erase(list->begin() + static_cast<std::ptrdiff_t>(index));
+    return true;
+}
+
+bool VESSEL::SetAttachmentParams(ATTACHMENTHANDLE attachment, const VECTOR3& pos,
+                                 const VECTOR3& dir, const VECTOR3& rot) const {
+    AttachmentPoint* p = FindPoint(*vessel_, attachment);
+    if (!p) return false;
+    p->pos = pos;
+    p->dir = dir;
+    p->rot = rot;
+    return true;
+}
+
+void VESSEL::GetAttachmentParams(ATTACHMENTHANDLE attachment, VECTOR3& pos, VECTOR3& dir,
+                                 VECTOR3& rot) const {
+    AttachmentPoint* p = FindPoint(*vessel_, attachment);
+    if (!p) {
+        host::api::WarnBadHandle("GetAttachmentParams", *vessel_);
+        pos = dir = rot = _V(0, 0, 0);
+        return;
+    }
+    pos = p->pos;
+    dir = p->dir;
+    rot = p->rot;
+}
+
+const char* VESSEL::GetAttachmentId(ATTACHMENTHANDLE attachment) const {
+    AttachmentPoint* p = FindPoint(*vessel_, attachment);
+    return p ? p->id.c_str() : nullptr;
+}
+
+// The vessel attached at the point (a child, or for a point to parents the parent).
+OBJHANDLE VESSEL::GetAttachmentStatus(ATTACHMENTHANDLE attachment) const {
+    AttachmentPoint* p = FindPoint(*vessel_, attachment);
+    if (!p || !p->peer) return nullptr;
+    host::Vessel* peer = host::api::CurrentWorld().Find(p->peer);
+    return peer ? peer->Handle() : nullptr;
+}
+
+DWORD VESSEL::AttachmentCount(bool toparent) const {
+    return static_cast<DWORD>(
+        (toparent ? vessel_->attach.toParent : vessel_->attach.toChild).size());
+}
+
+// Its index in its own list (points to parents and points to children count apart).
+DWORD VESSEL::GetAttachmentIndex(ATTACHMENTHANDLE attachment) const {
+    PointList* list = nullptr;
+    if (!FindPoint(*vessel_, attachment, &list)) return static_cast<DWORD>(-1);
+    for (size_t i = 0; i < list->size(); ++i)
+        if ((*list)[i].get() == attachment) return static_cast<DWORD>(i);
+    return static_cast<DWORD>(-1);
+}
+
+ATTACHMENTHANDLE VESSEL::GetAttachmentHandle(bool toparent, DWORD i) const {
+    const PointList& list = toparent ? vessel_->attach.toParent : vessel_->attach.toChild;
+    return i < list.size() ? list[i].get() : nullptr;
+}
+
+// attachment: a point to children of this vessel; child_attachment: a point to
+// parents of the child. The child moves to hang there at once.
+bool VESSEL::AttachChild(OBJHANDLE child, ATTACHMENTHANDLE attachment,
+                         ATTACHMENTHANDLE child_attachment) const {
+    host::World& world = host::api::CurrentWorld();
+    host::Vessel* c = world.Find(child);
+    AttachmentPoint* pp = FindPoint(*vessel_, attachment);
+    AttachmentPoint* cp = c ? FindPoint(*c, child_attachment) : nullptr;
+    if (!c || !pp || !cp) {
+        host::api::WarnBadHandle("AttachChild", *vessel_);
+        return false;
+    }
+    std::string error;
+    if (!host::attach::Attach(world, *vessel_, *pp, *c, *cp, error)) {
+        world.Warn("AttachChild: " + error);
+        return false;
+    }
+    return true;
+}
+
+// The child leaves with this vessel's velocity plus vel [m/s] along the point's direction.
+bool VESSEL::DetachChild(ATTACHMENTHANDLE attachment, double vel) const {
+    AttachmentPoint* p = FindPoint(*vessel_, attachment);
+    if (!p || p->toParent) return false;
+    return host::attach::Detach(host::api::CurrentWorld(), *vessel_, *p, vel);
+}
+
+DOCKHANDLE VESSEL::CreateDock(const VECTOR3& pos, const VECTOR3& dir, const VECTOR3& rot) {
+    auto d = std::make_unique<DockPort>();
+    d->pos = pos;
+    d->dir = dir;
+    d->rot = rot;
+    DOCKHANDLE h = d.get();
+    vessel_->attach.docks.push_back(std::move(d));
+    return h;
+}
+
+UINT VESSEL::DockCount() const {
+    return static_cast<UINT>(vessel_->attach.docks.size());
+}
+
+DOCKHANDLE VESSEL::GetDockHandle(UINT n) const {
+    return n < vessel_->attach.docks.size() ? vessel_->attach.docks[n].get() : nullptr;
+}
+
+OBJHANDLE VESSEL::GetDockStatus(DOCKHANDLE dock) const {
+    DockPort* d = FindDock(*vessel_, dock);
+    if (!d || !d->mate) return nullptr;
+    host::Vessel* mate = host::api::CurrentWorld().Find(d->mate);
+    return mate ? mate->Handle() : nullptr;
+}
+
+// Docks port n of this vessel to port tgtn of target. mode 2 moves this vessel to
+// the target; any other mode moves the target to this vessel. Result: 0 docked,
+// 1 a port is unknown or in use, 2 the target is unknown.
+int VESSEL::Dock(OBJHANDLE target, UINT n, UINT tgtn, UINT mode) const {
+    host::World& world = host::api::CurrentWorld();
+    host::Vessel* t = world.Find(target);
+    if (!t) return 2;
+    std::string error;
+    if (!host::attach::Dock(world, *vessel_, n, *t, tgtn, mode != 2, error)) {
+        world.Warn("Dock: " + error);
+        return 1;
+    }
+    return 0;
+}
+
+// n = (UINT)-1 frees every port; exclude keeps the docks to that vessel.
+bool VESSEL::Undock(UINT n, const OBJHANDLE exclude) const {
+    host::World& world = host::api::CurrentWorld();
+    host::attach::DropStaleLinks(world, *vessel_);
+    bool any = false;
+    for (size_t i = 0; i < vessel_->attach.docks.size(); ++i) {
+        if (n != static_cast<UINT>(-1) && i != n) continue;
+        const DockPort& d = *vessel_->attach.docks[i];
+        if (!d.mate || (exclude && d.mate == host::ToId(exclude))) continue;
+        any = host::attach::Undock(world, *vessel_, i) || any;
+    }
+    return any;
+}

@@ -1,0 +1,175 @@
+// The VESSEL calls of propellant resources, thrusters and thruster groups. The
+// handles are the addresses of the host's records; a handle that is not one of
+// this vessel's records is refused with a warning.
+#include <algorithm>
+#include <cmath>
+
+#include "VesselAPI.h"
+#include "core/Vessel.h"
+#include "physics/ApiSupport.h"
+
+namespace {
+
+using host::Propellant;
+using host::Thruster;
+using host::ThrusterGroup;
+
+template <typename T>
+T* Lookup(const std::vector<std::unique_ptr<T>>& list, void* h) {
+    for (const auto& p : list)
+        if (p.get() == h) return p.get();
+    return nullptr;
+}
+
+Propellant* FindPropellant(host::Vessel& v, PROPELLANT_HANDLE h, const char* call) {
+    Propellant* p = Lookup(v.propulsion.propellants, h);
+    if (!p) host::api::WarnBadHandle(call, v);
+    return p;
+}
+Thruster* FindThruster(host::Vessel& v, THRUSTER_HANDLE h, const char* call) {
+    Thruster* t = Lookup(v.propulsion.thrusters, h);
+    if (!t) host::api::WarnBadHandle(call, v);
+    return t;
+}
+ThrusterGroup* FindGroup(host::Vessel& v, THGROUP_HANDLE h, const char* call) {
+    ThrusterGroup* g = Lookup(v.propulsion.groups, h);
+    if (!g) host::api::WarnBadHandle(call, v);
+    return g;
+}
+// The first group of a type; none is no error (a vessel need not have every group).
+ThrusterGroup* GroupOfType(const host::Vessel& v, THGROUP_TYPE type) {
+    for (const auto& g : v.propulsion.groups)
+        if (g->type == type) return g.get();
+    return nullptr;
+}
+
+double Level01(double level) {
+    return std::clamp(level, 0.0, 1.0);
+}
+
+double MeanLevel(const ThrusterGroup* g) {
+    if (!g || g->thrusters.empty()) return 0.0;
+    double sum = 0.0;
+    for (const Thruster* t : g->thrusters) sum += t->level;
+    return sum / static_cast<double>(g->thrusters.size());
+}
+
+}  // namespace
+
+// mass < 0 fills the resource; efficiency scales the specific impulse of its thrusters.
+PROPELLANT_HANDLE VESSEL::CreatePropellantResource(double maxmass, double mass, double efficiency) {
+    auto p = std::make_unique<Propellant>();
+    p->maxMass_kg = std::max(0.0, maxmass);
+    p->mass_kg = mass < 0.0 ? p->maxMass_kg : std::min(mass, p->maxMass_kg);
+    p->efficiency = efficiency;
+    PROPELLANT_HANDLE h = p.get();
+    vessel_->propulsion.propellants.push_back(std::move(p));
+    return h;
+}
+
+DWORD VESSEL::GetPropellantCount() const {
+    return static_cast<DWORD>(vessel_->propulsion.propellants.size());
+}
+PROPELLANT_HANDLE VESSEL::GetPropellantHandleByIndex(DWORD idx) const {
+    const auto& list = vessel_->propulsion.propellants;
+    return idx < list.size() ? list[idx].get() : nullptr;
+}
+double VESSEL::GetPropellantMass(PROPELLANT_HANDLE ph) const {
+    Propellant* p = FindPropellant(*vessel_, ph, "GetPropellantMass");
+    return p ? p->mass_kg : 0.0;
+}
+void VESSEL::SetPropellantMass(PROPELLANT_HANDLE ph, double mass) {
+    if (Propellant* p = FindPropellant(*vessel_, ph, "SetPropellantMass"))
+        p->mass_kg = std::clamp(mass, 0.0, p->maxMass_kg);
+}
+double VESSEL::GetPropellantMaxMass(PROPELLANT_HANDLE ph) const {
+    Propellant* p = FindPropellant(*vessel_, ph, "GetPropellantMaxMass");
+    return p ? p->maxMass_kg : 0.0;
+}
+double VESSEL::GetTotalPropellantMass() const {
+    double m = 0.0;
+    for (const auto& p : vessel_->propulsion.propellants) m += p->mass_kg;
+    return m;
+}
+
+// A thruster without a resource, or with an empty one, gives no thrust. isp0 = 0
+// burns nothing; isp_ref > 0 makes the impulse fall linearly with the ambient
+// pressure to isp_ref at p_ref, and the thrust with it.
+THRUSTER_HANDLE VESSEL::CreateThruster(const VECTOR3& pos, const VECTOR3& dir, double maxth0,
+                                       PROPELLANT_HANDLE hp, double isp0, double isp_ref,
+                                       double p_ref) {
+    auto t = std::make_unique<Thruster>();
+    t->pos_m = pos;
+    double len = std::sqrt(dir.x * dir.x + dir.y * dir.y + dir.z * dir.z);
+    t->dir = len > 0.0 ? _V(dir.x / len, dir.y / len, dir.z / len) : _V(0, 0, 1);
+    t->max0_N = maxth0;
+    t->isp_mps = isp0;
+    t->ispRef_mps = isp_ref;
+    t->pRef_Pa = p_ref;
+    t->propellant = hp ? FindPropellant(*vessel_, hp, "CreateThruster") : nullptr;
+    THRUSTER_HANDLE h = t.get();
+    vessel_->propulsion.thrusters.push_back(std::move(t));
+    return h;
+}
+
+DWORD VESSEL::GetThrusterCount() const {
+    return static_cast<DWORD>(vessel_->propulsion.thrusters.size());
+}
+THRUSTER_HANDLE VESSEL::GetThrusterHandleByIndex(DWORD idx) const {
+    const auto& list = vessel_->propulsion.thrusters;
+    return idx < list.size() ? list[idx].get() : nullptr;
+}
+// A negative maximum is kept: the thruster then pushes against its direction.
+void VESSEL::SetThrusterMax0(THRUSTER_HANDLE th, double maxth0) {
+    if (Thruster* t = FindThruster(*vessel_, th, "SetThrusterMax0")) t->max0_N = maxth0;
+}
+double VESSEL::GetThrusterMax0(THRUSTER_HANDLE th) const {
+    Thruster* t = FindThruster(*vessel_, th, "GetThrusterMax0");
+    return t ? t->max0_N : 0.0;
+}
+void VESSEL::SetThrusterLevel(THRUSTER_HANDLE th, double level) {
+    if (Thruster* t = FindThruster(*vessel_, th, "SetThrusterLevel")) t->level = Level01(level);
+}
+double VESSEL::GetThrusterLevel(THRUSTER_HANDLE th) const {
+    Thruster* t = FindThruster(*vessel_, th, "GetThrusterLevel");
+    return t ? t->level : 0.0;
+}
+
+THGROUP_HANDLE VESSEL::CreateThrusterGroup(THRUSTER_HANDLE* th, int nth, THGROUP_TYPE type) {
+    auto g = std::make_unique<ThrusterGroup>();
+    g->type = type;
+    for (int i = 0; th && i < nth; ++i)
+        if (Thruster* t = FindThruster(*vessel_, th[i], "CreateThrusterGroup"))
+            g->thrusters.push_back(t);
+    THGROUP_HANDLE h = g.get();
+    vessel_->propulsion.groups.push_back(std::move(g));
+    return h;
+}
+THGROUP_HANDLE VESSEL::GetThrusterGroupHandle(THGROUP_TYPE type) const {
+    return GroupOfType(*vessel_, type);
+}
+DWORD VESSEL::GetGroupThrusterCount(THGROUP_HANDLE thg) const {
+    ThrusterGroup* g = FindGroup(*vessel_, thg, "GetGroupThrusterCount");
+    return g ? static_cast<DWORD>(g->thrusters.size()) : 0;
+}
+DWORD VESSEL::GetGroupThrusterCount(THGROUP_TYPE type) const {
+    ThrusterGroup* g = GroupOfType(*vessel_, type);
+    return g ? static_cast<DWORD>(g->thrusters.size()) : 0;
+}
+DWORD VESSEL::GetThrusterGroupCount() const {
+    return static_cast<DWORD>(vessel_->propulsion.groups.size());
+}
+void VESSEL::SetThrusterGroupLevel(THGROUP_HANDLE thg, double level) {
+    if (ThrusterGroup* g = FindGroup(*vessel_, thg, "SetThrusterGroupLevel"))
+        for (Thruster* t : g->thrusters) t->level = Level01(level);
+}
+void VESSEL::SetThrusterGroupLevel(THGROUP_TYPE type, double level) {
+    if (ThrusterGroup* g = GroupOfType(*vessel_, type))
+        for (Thruster* t : g->thrusters) t->level = Level01(level);
+}
+double VESSEL::GetThrusterGroupLevel(THGROUP_HANDLE thg) const {
+    return MeanLevel(FindGroup(*vessel_, thg, "GetThrusterGroupLevel"));
+}
+double VESSEL::GetThrusterGroupLevel(THGROUP_TYPE type) const {
+    return MeanLevel(GroupOfType(*vessel_, type));
+}

@@ -1,0 +1,219 @@
+// Vessel status in and out (VESSELSTATUS and VESSELSTATUS2, version 2).
+//
+// Every status the host gives is complete, landed or not: rpos and rvel are the
+// global position and velocity relative to the planet (rbody), arot the attitude
+// angles of physics/Attitude.h, vrot the angular velocity (rad/s, vessel frame),
+// and the surface fields (VESSELSTATUS vdata[0] = longitude, latitude, heading;
+// VESSELSTATUS2 surf_lng, surf_lat, surf_hdg) the place under the vessel and the
+// heading of its forward axis. status is 1 for a landed vessel.
+//
+// Setting a status: status 1 puts the vessel down at the surface fields, at rest;
+// status 0 puts it in free flight at rpos, rvel (relative to rbody; null means
+// the planet), arot and vrot. VESSELSTATUS fuel fills every tank to that level
+// and eng_main, eng_hovr set the main and hover groups; VESSELSTATUS2 sets the
+// tanks and thrusters of its lists and docks at its dock list.
+#include <algorithm>
+#include <cstring>
+
+#include "VesselAPI.h"
+#include "attach/Links.h"
+#include "core/Vessel.h"
+#include "physics/ApiSupport.h"
+#include "physics/Attitude.h"
+#include "physics/Ground.h"
+#include "physics/Planet.h"
+#include "physics/VectorMath.h"
+
+using namespace host::physics;
+
+namespace {
+
+double FuelLevel(const host::Vessel& v) {
+    double m = 0.0, max = 0.0;
+    for (const auto& p : v.propulsion.propellants) {
+        m += p->mass_kg;
+        max += p->maxMass_kg;
+    }
+    return max > 0.0 ? m / max : 0.0;
+}
+
+double GroupLevel(const host::Vessel& v, THGROUP_TYPE type) {
+    for (const auto& g : v.propulsion.groups) {
+        if (g->type != type || g->thrusters.empty()) continue;
+        double sum = 0.0;
+        for (const host::Thruster* t : g->thrusters) sum += t->level;
+        return sum / static_cast<double>(g->thrusters.size());
+    }
+    return 0.0;
+}
+
+void SetGroupLevel(host::Vessel& v, THGROUP_TYPE type, double level) {
+    for (const auto& g : v.propulsion.groups)
+        if (g->type == type) {
+            for (host::Thruster* t : g->thrusters) t->level = std::clamp(level, 0.0, 1.0);
+            return;
+        }
+}
+
+// Longitude, latitude and heading of where the vessel is.
+VECTOR3 SurfacePlace(const host::Vessel& v) {
+    const host::FlightState& s = v.state;
+    if (s.landed) return _V(s.lng_rad, s.lat_rad, s.hdg_rad);
+    Surface sf = SurfaceOf(s.pos_m);
+    double hdg = AnglesOf(s.R, sf.lng_rad, sf.lat_rad).heading_rad;
+    return _V(sf.lng_rad, sf.lat_rad, hdg);
+}
+
+// Free flight relative to rbody (a vessel or the planet).
+bool SetFlight(host::Vessel& v, OBJHANDLE rbody, const VECTOR3& rpos, const VECTOR3& rvel,
+               const VECTOR3& arot, const VECTOR3& vrot, const char* call) {
+    host::World& world = host::api::CurrentWorld();
+    VECTOR3 bodyPos = _V(0, 0, 0), bodyVel = _V(0, 0, 0);
+    if (rbody && host::ToId(rbody) != host::kPlanetId) {
+        const host::Vessel* ref = world.Find(rbody);
+        if (!ref) {
+            host::api::WarnBadHandle(call, v);
+            return false;
+        }
+        bodyPos = ref->state.pos_m;
+        bodyVel = ref->state.vel_mps;
+    }
+    VECTOR3 pos = bodyPos + rpos;
+    if (Length(pos) < kPlanetRadius_m * 0.5) {
+        world.Warn(std::string(call) + ": vessel " + v.Name() +
+                   " cannot fly inside the planet; it keeps its place");
+        return false;
+    }
+    host::FlightState& s = v.state;
+    s.landed = false;
+    s.contact = false;
+    s.pos_m = pos;
+    s.vel_mps = bodyVel + rvel;
+    s.R = RotationFromArot(arot);
+    s.omega_radps = vrot;
+    return true;
+}
+
+}  // namespace
+
+void VESSEL::GetStatus(VESSELSTATUS& status) const {
+    std::memset(&status, 0, sizeof status);
+    const host::FlightState& s = vessel_->state;
+    status.rpos = s.pos_m;
+    status.rvel = s.vel_mps;
+    status.vrot = s.omega_radps;
+    status.arot = ArotFromRotation(s.R);
+    status.fuel = FuelLevel(*vessel_);
+    status.eng_main = GroupLevel(*vessel_, THGROUP_MAIN);
+    status.eng_hovr = GroupLevel(*vessel_, THGROUP_HOVER);
+    status.rbody = host::ToHandle(host::kPlanetId);
+    status.port = -1;
+    status.status = s.landed ? 1 : 0;
+    status.vdata[0] = SurfacePlace(*vessel_);
+}
+
+// The caller sets version 2. With VS_FUELLIST, VS_THRUSTLIST or VS_DOCKINFOLIST in
+// flag, the lists are filled: into the caller's arrays when given (they must be
+// long enough), else into arrays the host allocates with new[] for the caller to
+// delete[].
+void VESSEL::GetStatusEx(void* status) const {
+    auto* st = static_cast<VESSELSTATUS2*>(status);
+    if (!st || st->version != 2) {
+        host::api::CurrentWorld().Warn("GetStatusEx: vessel " + vessel_->Name() +
+                                       " gives only version-2 status");
+        return;
+    }
+    const host::FlightState& s = vessel_->state;
+    st->rbody = host::ToHandle(host::kPlanetId);
+    st->base = nullptr;
+    st->port = -1;
+    st->status = s.landed ? 1 : 0;
+    st->rpos = s.pos_m;
+    st->rvel = s.vel_mps;
+    st->vrot = s.omega_radps;
+    st->arot = ArotFromRotation(s.R);
+    VECTOR3 place = SurfacePlace(*vessel_);
+    st->surf_lng = place.x;
+    st->surf_lat = place.y;
+    st->surf_hdg = place.z;
+    st->xpdr = 0;
+    const host::Propulsion& pr = vessel_->propulsion;
+    if (st->flag & VS_FUELLIST) {
+        if (!st->fuel) st->fuel = new VESSELSTATUS2::FUELSPEC[pr.propellants.size() + 1];
+        st->nfuel = 0;
+        for (size_t i = 0; i < pr.propellants.size(); ++i) {
+            const auto& p = pr.propellants[i];
+            if (p->mass_kg <= 0.0 || p->maxMass_kg <= 0.0) continue;
+            st->fuel[st->nfuel++] = {static_cast<DWORD>(i), p->mass_kg / p->maxMass_kg};
+        }
+    }
+    if (st->flag & VS_THRUSTLIST) {
+        if (!st->thruster) st->thruster = new VESSELSTATUS2::THRUSTSPEC[pr.thrusters.size() + 1];
+        st->nthruster = 0;
+        for (size_t i = 0; i < pr.thrusters.size(); ++i)
+            if (pr.thrusters[i]->level > 0.0)
+                st->thruster[st->nthruster++] = {static_cast<DWORD>(i), pr.thrusters[i]->level};
+    }
+    if (st->flag & VS_DOCKINFOLIST) {
+        const auto& docks = vessel_->attach.docks;
+        if (!st->dockinfo) st->dockinfo = new VESSELSTATUS2::DOCKINFOSPEC[docks.size() + 1];
+        st->ndockinfo = 0;
+        for (size_t i = 0; i < docks.size(); ++i) {
+            const host::Vessel* mate =
+                docks[i]->mate ? host::api::CurrentWorld().Find(docks[i]->mate) : nullptr;
+            if (mate)
+                st->dockinfo[st->ndockinfo++] = {
+                    static_cast<DWORD>(i), static_cast<DWORD>(docks[i]->matePort), mate->Handle()};
+        }
+    }
+}
+
+void VESSEL::DefSetState(const VESSELSTATUS* status) {
+    if (!status) {
+        host::api::CurrentWorld().Warn("DefSetState: no status for vessel " + vessel_->Name());
+        return;
+    }
+    if (status->status == 1) {
+        PlaceLanded(*vessel_, status->vdata[0].x, status->vdata[0].y, status->vdata[0].z);
+    } else {
+        SetFlight(*vessel_, status->rbody, status->rpos, status->rvel, status->arot, status->vrot,
+                  "DefSetState");
+    }
+    double fuel = std::clamp(status->fuel, 0.0, 1.0);
+    for (auto& p : vessel_->propulsion.propellants) p->mass_kg = fuel * p->maxMass_kg;
+    SetGroupLevel(*vessel_, THGROUP_MAIN, status->eng_main);
+    SetGroupLevel(*vessel_, THGROUP_HOVER, status->eng_hovr);
+}
+
+void VESSEL::DefSetStateEx(const void* status) {
+    const auto* st = static_cast<const VESSELSTATUS2*>(status);
+    host::World& world = host::api::CurrentWorld();
+    if (!st || st->version != 2) {
+        world.Warn("DefSetStateEx: vessel " + vessel_->Name() + " takes only version-2 status");
+        return;
+    }
+    if (st->status == 1) {
+        PlaceLanded(*vessel_, st->surf_lng, st->surf_lat, st->surf_hdg);
+    } else {
+        SetFlight(*vessel_, st->rbody, st->rpos, st->rvel, st->arot, st->vrot, "DefSetStateEx");
+    }
+    host::Propulsion& pr = vessel_->propulsion;
+    for (DWORD i = 0; st->fuel && i < st->nfuel; ++i)
+        if (st->fuel[i].idx < pr.propellants.size()) {
+            host::Propellant& p = *pr.propellants[st->fuel[i].idx];
+            p.mass_kg = std::clamp(st->fuel[i].level, 0.0, 1.0) * p.maxMass_kg;
+        }
+    for (DWORD i = 0; st->thruster && i < st->nthruster; ++i)
+        if (st->thruster[i].idx < pr.thrusters.size())
+            pr.thrusters[st->thruster[i].idx]->level = std::clamp(st->thruster[i].level, 0.0, 1.0);
+    // Docks: this vessel joins the mate where the mate's port is.
+    for (DWORD i = 0; st->dockinfo && i < st->ndockinfo; ++i) {
+        const auto& d = st->dockinfo[i];
+        host::Vessel* mate = world.Find(d.rvessel);
+        if (!mate || d.idx >= vessel_->attach.docks.size()) continue;
+        if (vessel_->attach.docks[d.idx]->mate == mate->Id()) continue;
+        std::string error;
+        if (!host::attach::Dock(world, *mate, d.ridx, *vessel_, d.idx, true, error))
+            world.Warn("DefSetStateEx: vessel " + vessel_->Name() + ": " + error);
+    }
+}

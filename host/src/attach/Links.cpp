@@ -1,0 +1,215 @@
+#include "attach/Links.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "core/Vessel.h"
+#include "core/World.h"
+#include "physics/VectorMath.h"
+
+namespace host::attach {
+namespace {
+
+using namespace host::physics;
+
+// The frame of a point: its direction, its rotation vector made normal to it, and
+// their cross product. Degenerate vectors (the crew points carry data in them)
+// give the vessel's own axes.
+MATRIX3 PointFrame(const VECTOR3& dir, const VECTOR3& rot) {
+    VECTOR3 e1 = Unit(dir);
+    VECTOR3 e2 = rot - e1 * Dot(rot, e1);
+    if (Length(e1) == 0.0 || Length(e2) < 1e-12) return Identity();
+    e2 = Unit(e2);
+    return FromColumns(e1, e2, Cross(e1, e2));
+}
+
+// Moves other so that its frame point (po, Fo) meets anchor's (pa, Fa) with the
+// relative turn flip between them; other takes anchor's motion at that point.
+void PlaceAgainst(const Vessel& anchor, const VECTOR3& pa, const MATRIX3& Fa, Vessel& other,
+                  const VECTOR3& po, const MATRIX3& Fo, const MATRIX3& flip) {
+    const FlightState& a = anchor.state;
+    FlightState& o = other.state;
+    o.R = Orthonormalize(Mul(Mul(a.R, Mul(Fa, flip)), Transpose(Fo)));
+    o.pos_m = a.pos_m + Mul(a.R, pa) - Mul(o.R, po);
+    VECTOR3 offset = TMul(a.R, o.pos_m - a.pos_m);
+    o.vel_mps = a.vel_mps + Mul(a.R, Cross(a.omega_radps, offset));
+    o.omega_radps = TMul(o.R, Mul(a.R, a.omega_radps));
+    o.landed = false;
+    o.contact = false;
+}
+
+const MATRIX3 kNoFlip = {{1, 0, 0, 0, 1, 0, 0, 0, 1}};
+const MATRIX3 kFaceToFace = {{-1, 0, 0, 0, 1, 0, 0, 0, -1}};  // half a turn about the alignment
+
+bool IsAncestor(const World& world, const Vessel& maybe, const Vessel& of) {
+    for (const Vessel* p = ParentOf(world, of); p; p = ParentOf(world, *p))
+        if (p == &maybe) return true;
+    return false;
+}
+
+}  // namespace
+
+Vessel* ParentOf(const World& world, const Vessel& child) {
+    for (const auto& p : child.attach.toParent)
+        if (p->peer)
+            if (Vessel* parent = world.Find(p->peer)) return parent;
+    return nullptr;
+}
+
+bool HasParent(const World& world, const Vessel& child) {
+    return ParentOf(world, child) != nullptr;
+}
+
+void DropStaleLinks(const World& world, Vessel& v) {
+    for (auto* list : {&v.attach.toParent, &v.attach.toChild})
+        for (auto& p : *list)
+            if (p->peer && !world.Find(p->peer)) p->peer = 0;
+    for (auto& d : v.attach.docks)
+        if (d->mate && !world.Find(d->mate)) d->mate = 0;
+}
+
+bool Attach(World& world, Vessel& parent, AttachmentPoint& toChild, Vessel& child,
+            AttachmentPoint& toParent, std::string& error) {
+    DropStaleLinks(world, parent);
+    DropStaleLinks(world, child);
+    if (&parent == &child) return error = "a vessel cannot hang from itself", false;
+    if (toChild.toParent || !toParent.toParent)
+        return error = "the points must be a to-child point and a to-parent point", false;
+    if (toChild.peer || toParent.peer) return error = "an attachment point is in use", false;
+    if (HasParent(world, child))
+        return error = child.Name() + " hangs from a vessel already", false;
+    if (IsAncestor(world, child, parent))
+        return error = child.Name() + " carries " + parent.Name() + " already", false;
+    auto indexIn = [](const auto& list, const AttachmentPoint* p) {
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i].get() == p) return i;
+        return list.size();
+    };
+    toChild.peer = child.Id();
+    toChild.peerIndex = indexIn(child.attach.toParent, &toParent);
+    toParent.peer = parent.Id();
+    toParent.peerIndex = indexIn(parent.attach.toChild, &toChild);
+    PlaceChildren(world, parent);
+    world.Emit(world.MakeEvent("attached")
+                   .Str("parent", parent.Name())
+                   .Str("child", child.Name())
+                   .Str("point", toChild.id));
+    return true;
+}
+
+bool Detach(World& world, Vessel& parent, AttachmentPoint& toChild, double vel) {
+    DropStaleLinks(world, parent);
+    Vessel* child = toChild.peer ? world.Find(toChild.peer) : nullptr;
+    if (!child) return false;
+    PlaceChildren(world, parent);  // the child leaves from where its parent holds it now
+    for (auto& p : child->attach.toParent)
+        if (p->peer == parent.Id()) p->peer = 0;
+    toChild.peer = 0;
+    child->state.vel_mps += Mul(parent.state.R, Unit(toChild.dir)) * vel;
+    child->state.landed = false;
+    world.Emit(
+        world.MakeEvent("detached").Str("parent", parent.Name()).Str("child", child->Name()));
+    return true;
+}
+
+void PlaceChildren(const World& world, Vessel& v) {
+    for (const auto& pp : v.attach.toChild) {
+        Vessel* child = pp->peer ? world.Find(pp->peer) : nullptr;
+        if (!child || pp->peerIndex >= child->attach.toParent.size()) continue;
+        const AttachmentPoint& cp = *child->attach.toParent[pp->peerIndex];
+        PlaceAgainst(v, pp->pos, PointFrame(pp->dir, pp->rot), *child, cp.pos,
+                     PointFrame(cp.dir, cp.rot), kNoFlip);
+        PlaceChildren(world, *child);
+    }
+}
+
+bool Dock(World& world, Vessel& a, size_t portA, Vessel& b, size_t portB, bool moveB,
+          std::string& error) {
+    DropStaleLinks(world, a);
+    DropStaleLinks(world, b);
+    if (&a == &b) return error = "a vessel cannot dock to itself", false;
+    if (portA >= a.attach.docks.size())
+        return error = a.Name() + " has no port " + std::to_string(portA), false;
+    if (portB >= b.attach.docks.size())
+        return error = b.Name() + " has no port " + std::to_string(portB), false;
+    DockPort& pa = *a.attach.docks[portA];
+    DockPort& pb = *b.attach.docks[portB];
+    if (pa.mate || pb.mate) return error = "a docking port is in use", false;
+    pa.mate = b.Id();
+    pa.matePort = portB;
+    pb.mate = a.Id();
+    pb.matePort = portA;
+    if (moveB) {
+        PlaceAgainst(a, pa.pos, PointFrame(pa.dir, pa.rot), b, pb.pos, PointFrame(pb.dir, pb.rot),
+                     kFaceToFace);
+    } else {
+        PlaceAgainst(b, pb.pos, PointFrame(pb.dir, pb.rot), a, pa.pos, PointFrame(pa.dir, pa.rot),
+                     kFaceToFace);
+    }
+    PlaceDockGroup(world, *DockLeader(world, a));
+    world.Emit(world.MakeEvent("docked")
+                   .Str("vessel", a.Name())
+                   .Num("port", static_cast<double>(portA))
+                   .Str("mate", b.Name())
+                   .Num("mate_port", static_cast<double>(portB)));
+    if (VESSEL2* cb = a.Interface2()) cb->clbkDockEvent(static_cast<int>(portA), b.Handle());
+    if (VESSEL2* cb = b.Interface2()) cb->clbkDockEvent(static_cast<int>(portB), a.Handle());
+    return true;
+}
+
+bool Undock(World& world, Vessel& v, size_t port) {
+    DropStaleLinks(world, v);
+    if (port >= v.attach.docks.size()) return false;
+    DockPort& p = *v.attach.docks[port];
+    Vessel* mate = p.mate ? world.Find(p.mate) : nullptr;
+    if (!mate) return false;
+    if (p.matePort < mate->attach.docks.size()) mate->attach.docks[p.matePort]->mate = 0;
+    size_t matePort = p.matePort;
+    p.mate = 0;
+    world.Emit(world.MakeEvent("undocked")
+                   .Str("vessel", v.Name())
+                   .Num("port", static_cast<double>(port))
+                   .Str("mate", mate->Name()));
+    if (VESSEL2* cb = v.Interface2()) cb->clbkDockEvent(static_cast<int>(port), nullptr);
+    if (VESSEL2* cb = mate->Interface2()) cb->clbkDockEvent(static_cast<int>(matePort), nullptr);
+    return true;
+}
+
+std::vector<Vessel*> DockGroup(const World& world, Vessel& v) {
+    std::vector<Vessel*> group{&v};
+    for (size_t i = 0; i < group.size(); ++i) {
+        for (const auto& d : group[i]->attach.docks) {
+            Vessel* mate = d->mate ? world.Find(d->mate) : nullptr;
+            if (mate && std::find(group.begin(), group.end(), mate) == group.end())
+                group.push_back(mate);
+        }
+    }
+    return group;
+}
+
+Vessel* DockLeader(const World& world, Vessel& v) {
+    std::vector<Vessel*> group = DockGroup(world, v);
+    if (group.size() == 1) return &v;
+    for (Vessel* w : world.Vessels())
+        if (std::find(group.begin(), group.end(), w) != group.end()) return w;
+    return &v;
+}
+
+void PlaceDockGroup(const World& world, Vessel& leader) {
+    // Walk out from the leader; each member is placed against the one it was found from.
+    std::vector<Vessel*> placed{&leader};
+    for (size_t i = 0; i < placed.size(); ++i) {
+        Vessel& a = *placed[i];
+        for (const auto& pa : a.attach.docks) {
+            Vessel* b = pa->mate ? world.Find(pa->mate) : nullptr;
+            if (!b || std::find(placed.begin(), placed.end(), b) != placed.end()) continue;
+            if (pa->matePort >= b->attach.docks.size()) continue;
+            const DockPort& pb = *b->attach.docks[pa->matePort];
+            PlaceAgainst(a, pa->pos, PointFrame(pa->dir, pa->rot), *b, pb.pos,
+                         PointFrame(pb.dir, pb.rot), kFaceToFace);
+            placed.push_back(b);
+        }
+    }
+}
+
+}  // namespace host::attach

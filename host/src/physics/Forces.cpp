@@ -1,0 +1,192 @@
+#include "physics/Forces.h"
+
+#include <cmath>
+#include <unordered_map>
+
+#include "core/Vessel.h"
+#include "physics/Ground.h"
+#include "physics/VectorMath.h"
+
+namespace host::physics {
+namespace {
+
+constexpr double kAirViscosity_Pas = 1.7894e-5;  // dynamic viscosity for the Reynolds number
+
+double Clamp(double x, double lo, double hi) {
+    return x < lo ? lo : (x > hi ? hi : x);
+}
+
+double SpecificImpulse(const Thruster& th, double p) {
+    if (th.ispRef_mps <= 0.0 || th.pRef_Pa <= 0.0) return th.isp_mps;
+    // Linear between the vacuum value and the reference value at the reference pressure.
+    return std::fmax(0.0, th.isp_mps - (th.isp_mps - th.ispRef_mps) * p / th.pRef_Pa);
+}
+
+double GroupLevel(const Vessel& v, THGROUP_TYPE type) {
+    for (const auto& g : v.propulsion.groups) {
+        if (g->type != type || g->thrusters.empty()) continue;
+        double sum = 0.0;
+        for (const Thruster* t : g->thrusters) sum += t->level;
+        return sum / static_cast<double>(g->thrusters.size());
+    }
+    return 0.0;
+}
+
+// The level a control surface is driven to: its own level plus, where the
+// control-mode word allows, the pilot's attitude controls.
+double SurfaceLevel(const Vessel& v, AIRCTRL_TYPE type) {
+    double level = v.aero.controlLevel[type];
+    DWORD mode = v.params.adCtrlMode;
+    if (type == AIRCTRL_ELEVATOR && (mode & 1))
+        level += GroupLevel(v, THGROUP_ATT_PITCHUP) - GroupLevel(v, THGROUP_ATT_PITCHDOWN);
+    if (type == AIRCTRL_RUDDER && (mode & 2))
+        level += GroupLevel(v, THGROUP_ATT_YAWRIGHT) - GroupLevel(v, THGROUP_ATT_YAWLEFT);
+    if (type == AIRCTRL_AILERON && (mode & 4))
+        level += GroupLevel(v, THGROUP_ATT_BANKRIGHT) - GroupLevel(v, THGROUP_ATT_BANKLEFT);
+    return Clamp(level, -1.0, 1.0);
+}
+
+int SurfaceAxis(const ControlSurface& cs) {
+    if (cs.axis != AIRCTRL_AXIS_AUTO) return cs.axis;
+    switch (cs.type) {
+        case AIRCTRL_RUDDER:
+        case AIRCTRL_RUDDERTRIM:
+            return AIRCTRL_AXIS_YPOS;
+        case AIRCTRL_AILERON:
+            return cs.ref_m.x < 0.0 ? AIRCTRL_AXIS_XNEG : AIRCTRL_AXIS_XPOS;
+        default:
+            return AIRCTRL_AXIS_XPOS;
+    }
+}
+
+void AddAirfoil(Vessel& v, const Airfoil& af, const Airflow& flow, Loads& loads) {
+    VECTOR3 air = flow.air_mps + Cross(v.state.omega_radps, af.ref_m);
+    double speed = Length(air);
+    if (speed <= 0.0 || flow.atm.density_kgpm3 <= 0.0) return;
+    double q = 0.5 * flow.atm.density_kgpm3 * speed * speed;
+    double mach = flow.atm.speedOfSound_mps > 0.0 ? speed / flow.atm.speedOfSound_mps : 0.0;
+    double re = flow.atm.density_kgpm3 * speed * af.chord_m / kAirViscosity_Pas;
+    double angle;
+    VECTOR3 liftDir, momentAxis;
+    if (af.align == LIFT_VERTICAL) {
+        angle = std::atan2(-air.y, air.z);
+        VECTOR3 u = Unit(_V(0, air.y, air.z));
+        liftDir = _V(0, u.z, -u.y);
+        momentAxis = _V(-1, 0, 0);  // positive moment turns the nose up, toward +y
+    } else {
+        angle = std::atan2(-air.x, air.z);
+        VECTOR3 u = Unit(_V(air.x, 0, air.z));
+        liftDir = _V(u.z, 0, -u.x);
+        momentAxis = _V(0, 1, 0);  // positive moment turns the nose right, toward +x
+    }
+    double cl = 0.0, cm = 0.0, cd = 0.0;
+    if (af.coeffs) af.coeffs(v.Interface(), angle, mach, re, af.context, &cl, &cm, &cd);
+    double qS = q * af.area_m2;
+    VECTOR3 f = liftDir * (qS * cl) - Unit(air) * (qS * cd);
+    loads.Add(f, af.ref_m);
+    loads.torque_Nm += momentAxis * (qS * af.chord_m * cm);
+}
+
+void AddSurface(Vessel& v, const ControlSurface& cs, const Airflow& flow, Loads& loads) {
+    VECTOR3 air = flow.air_mps + Cross(v.state.omega_radps, cs.ref_m);
+    double speed = Length(air);
+    if (speed <= 0.0 || flow.atm.density_kgpm3 <= 0.0) return;
+    double q = 0.5 * flow.atm.density_kgpm3 * speed * speed;
+    double level = SurfaceLevel(v, cs.type);
+    double lift = -level * cs.area_m2 * q * cs.dCl;
+    VECTOR3 f = _V(0, 0, 0);
+    switch (SurfaceAxis(cs)) {
+        case AIRCTRL_AXIS_XNEG:
+            f.y = -lift;
+            break;
+        case AIRCTRL_AXIS_YPOS:
+            f.x = lift;
+            break;
+        case AIRCTRL_AXIS_YNEG:
+            f.x = -lift;
+            break;
+        default:
+            f.y = lift;
+            break;
+    }
+    f -= Unit(air) * (std::fabs(level) * cs.area_m2 * q);
+    loads.Add(f, cs.ref_m);
+}
+
+void AddBodyDrag(const Vessel& v, const Airflow& flow, Loads& loads) {
+    const PhysicalParams& p = v.params;
+    const VECTOR3& a = flow.air_mps;
+    double k = 0.5 * flow.atm.density_kgpm3 * Length(a);
+    double cwz = a.z > 0.0 ? p.cwZPos : p.cwZNeg;
+    loads.force_N +=
+        _V(-k * a.x * p.cwX * p.crossSections_m2.x, -k * a.y * p.cwY * p.crossSections_m2.y,
+           -k * a.z * cwz * p.crossSections_m2.z);
+}
+
+void AddRotationalDrag(const Vessel& v, const Airflow& flow, Loads& loads) {
+    // Each axis resists its own rotation: -1/2 rho w|w| rd size^5.
+    const VECTOR3& w = v.state.omega_radps;
+    double k = 0.5 * flow.atm.density_kgpm3 * std::pow(v.params.size_m, 5);
+    for (int i = 0; i < 3; ++i)
+        loads.torque_Nm.data[i] -= k * w.data[i] * std::fabs(w.data[i]) * v.params.rotDrag.data[i];
+}
+
+}  // namespace
+
+void Loads::Add(const VECTOR3& f, const VECTOR3& at) {
+    force_N += f;
+    torque_Nm += Cross(at, f);
+}
+
+Airflow AirflowOf(const Vessel& v) {
+    Airflow flow;
+    flow.atm = AtmosphereAt(VesselAltitude(v));
+    flow.air_mps = TMul(v.state.R, v.state.vel_mps);
+    return flow;
+}
+
+double ThrusterForce(const Vessel&, const Thruster& th, double p) {
+    if (!th.propellant || th.propellant->mass_kg <= 0.0) return 0.0;
+    double scale =
+        th.ispRef_mps > 0.0 && th.isp_mps > 0.0 ? SpecificImpulse(th, p) / th.isp_mps : 1.0;
+    return th.level * th.max0_N * scale;
+}
+
+void AddThrust(Vessel& v, double p, double dt, Loads& loads) {
+    // First what every resource is asked for, then each thruster's share of it.
+    std::unordered_map<Propellant*, double> demand_kg;
+    for (const auto& th : v.propulsion.thrusters) {
+        double f = ThrusterForce(v, *th, p);
+        double isp = f != 0.0 ? SpecificImpulse(*th, p) * th->propellant->efficiency : 0.0;
+        if (f != 0.0 && isp > 0.0) demand_kg[th->propellant] += std::fabs(f) / isp * dt;
+    }
+    for (const auto& th : v.propulsion.thrusters) {
+        double f = ThrusterForce(v, *th, p);
+        if (f == 0.0) continue;
+        double share = 1.0;
+        if (auto it = demand_kg.find(th->propellant); it != demand_kg.end() && it->second > 0.0)
+            share = std::fmin(1.0, th->propellant->mass_kg / it->second);
+        loads.Add(Unit(th->dir) * (f * share), th->pos_m);
+    }
+    for (auto& [prop, kg] : demand_kg) prop->mass_kg = std::fmax(0.0, prop->mass_kg - kg);
+}
+
+void AddAerodynamics(Vessel& v, const Airflow& flow, Loads& loads) {
+    if (flow.atm.density_kgpm3 <= 0.0) return;
+    for (const auto& af : v.aero.airfoils) AddAirfoil(v, *af, flow, loads);
+    for (const auto& cs : v.aero.surfaces) AddSurface(v, *cs, flow, loads);
+    AddBodyDrag(v, flow, loads);
+    AddRotationalDrag(v, flow, loads);
+}
+
+Loads StepLoads(Vessel& v, double dt) {
+    Loads loads;
+    Airflow flow = AirflowOf(v);
+    AddThrust(v, flow.atm.pressure_Pa, dt, loads);
+    AddAerodynamics(v, flow, loads);
+    loads.force_N += v.state.addedForce_N;
+    loads.torque_Nm += v.state.addedTorque_Nm;
+    return loads;
+}
+
+}  // namespace host::physics

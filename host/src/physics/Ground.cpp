@@ -1,0 +1,118 @@
+#include "physics/Ground.h"
+
+#include <cmath>
+
+#include "core/Vessel.h"
+#include "core/World.h"
+#include "physics/Attitude.h"
+#include "physics/Planet.h"
+#include "physics/VectorMath.h"
+
+namespace host::physics {
+namespace {
+
+constexpr double kSkidFriction = 0.5;    // sliding friction coefficient of the touchdown points
+constexpr double kRestSpeed_mps = 0.01;  // below this a vessel on the ground comes to rest
+
+}  // namespace
+
+TouchdownPlane TouchdownPlaneOf(const VECTOR3 (&pts)[3]) {
+    TouchdownPlane p;
+    VECTOR3 n = Unit(Cross(pts[1] - pts[0], pts[2] - pts[0]));
+    if (Length(n) == 0.0) n = _V(0, 1, 0);  // points in a line: take the vessel's y axis
+    double d = Dot(n, pts[0]);
+    // The centre of gravity lies on the normal's side: n . p0 < 0 there.
+    if (d > 0.0 || (d == 0.0 && n.y < 0.0)) {
+        n = -n;
+        d = -d;
+    }
+    p.normal = n;
+    p.cogElev_m = -d;
+    p.tilt = RotationBetween(n, _V(0, 1, 0));
+    return p;
+}
+
+void LandedPose(const TouchdownPlane& plane, double lng, double lat, double hdg, VECTOR3& pos,
+                MATRIX3& R) {
+    R = Orthonormalize(Mul(LevelAttitude(lng, lat, hdg), plane.tilt));
+    pos = UpAt(lng, lat) * (kPlanetRadius_m + plane.cogElev_m);
+}
+
+void PlaceLanded(Vessel& v, double lng, double lat, double hdg) {
+    FlightState& s = v.state;
+    hdg = std::fmod(hdg, 2.0 * PI);
+    if (hdg < 0.0) hdg += 2.0 * PI;
+    s.landed = true;
+    s.contact = true;
+    s.lng_rad = lng;
+    s.lat_rad = lat;
+    s.hdg_rad = hdg;
+    LandedPose(TouchdownPlaneOf(v.params.touchdown), lng, lat, hdg, s.pos_m, s.R);
+    s.vel_mps = _V(0, 0, 0);
+    s.omega_radps = _V(0, 0, 0);
+}
+
+double LandedHeadingOf(const TouchdownPlane& plane, const MATRIX3& R, const VECTOR3& pos) {
+    Surface sf = SurfaceOf(pos);
+    // Undo the tilt to find the level frame whose heading is kept.
+    MATRIX3 level = Mul(R, Transpose(plane.tilt));
+    return AnglesOf(level, sf.lng_rad, sf.lat_rad).heading_rad;
+}
+
+double VesselAltitude(const Vessel& v) {
+    if (v.state.landed) return TouchdownPlaneOf(v.params.touchdown).cogElev_m;
+    return AltitudeOf(v.state.pos_m);
+}
+
+double LowestTouchdownAltitude(const Vessel& v) {
+    double lowest = 0.0;
+    for (int i = 0; i < 3; ++i) {
+        double h = AltitudeOf(v.state.pos_m + Mul(v.state.R, v.params.touchdown[i]));
+        if (i == 0 || h < lowest) lowest = h;
+    }
+    return lowest;
+}
+
+void ResolveGroundContact(World& world, Vessel& v, double upForce, double weight, double mass,
+                          double dt) {
+    FlightState& s = v.state;
+    double lowest = LowestTouchdownAltitude(v);
+    if (lowest > 0.0) {
+        if (s.contact) world.Emit(world.MakeEvent("liftoff").Str("vessel", v.Name()));
+        s.contact = false;
+        return;
+    }
+    VECTOR3 up = Unit(s.pos_m);
+    double vs = Dot(s.vel_mps, up);
+    if (!s.contact)
+        world.Emit(world.MakeEvent("touchdown").Str("vessel", v.Name()).Num("vspeed", vs));
+    s.contact = true;
+    if (upForce > weight && vs > 0.0) {
+        // Rising under its own force: lift the touchdown points out of the ground.
+        s.pos_m += up * (-lowest);
+        return;
+    }
+    // Resting on the ground: level on the touchdown plane, no vertical motion,
+    // the horizontal motion slowed by friction and the wheel brakes.
+    TouchdownPlane plane = TouchdownPlaneOf(v.params.touchdown);
+    double hdg = LandedHeadingOf(plane, s.R, s.pos_m);
+    Surface sf = SurfaceOf(s.pos_m);
+    VECTOR3 horizontal = s.vel_mps - up * vs;
+    double speed = Length(horizontal);
+    double normal = std::fmax(0.0, weight - upForce);
+    double decel = (v.params.maxWheelbrakeForce_N + kSkidFriction * normal) / mass;
+    double slowed = std::fmax(0.0, speed - decel * dt);
+    if (slowed < kRestSpeed_mps) {
+        PlaceLanded(v, sf.lng_rad, sf.lat_rad, hdg);
+        world.Emit(world.MakeEvent("landed")
+                       .Str("vessel", v.Name())
+                       .Num("lng", sf.lng_rad * DEG)
+                       .Num("lat", sf.lat_rad * DEG));
+        return;
+    }
+    LandedPose(plane, sf.lng_rad, sf.lat_rad, hdg, s.pos_m, s.R);
+    s.vel_mps = horizontal * (slowed / speed);
+    s.omega_radps = _V(0, 0, 0);
+}
+
+}  // namespace host::physics
