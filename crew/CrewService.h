@@ -3,7 +3,13 @@
 // names the library uses for them.
 #pragma once
 
-constexpr char kServiceLibraryPath[] = "modules\\Kvor.dll";  // presence test
+// The presence test opens the library as a file, so it names this system's
+// library file; loading goes through the platform, which maps ".dll" itself.
+#if defined(_WIN32)
+constexpr char kServiceLibraryPath[] = "modules\\Kvor.dll";
+#else
+constexpr char kServiceLibraryPath[] = "modules\\Kvor.so";
+#endif
 constexpr char kServiceLoadPath[] = "Modules\\Kvor.dll";     // loaded for the zone table
 constexpr char kServiceVersionPath[] = "meshes\\Kvor\\ver.dtf";
 constexpr char kCrewVesselClass[] = "Kvor";
