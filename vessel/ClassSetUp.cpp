@@ -1,6 +1,7 @@
 // The helicopter's make-up, given once per vessel before its scenario lines are
 // read: physical parameters, airfoils and control surfaces, the four meshes,
-// the propellant, the hover and attitude thrusters, and the beacons.
+// the propellant, the hover and attitude thrusters, and the beacons; then the
+// crew and cargo hook-up (CrewSetUp.cpp, CargoSetUp.cpp).
 #include "AirfoilCoeffs.h"
 #include "VEXA550.h"
 
@@ -129,6 +130,10 @@ void VEXA550::clbkSetClassCaps(FILEHANDLE) {
     SetUpMeshes();
     SetUpThrusters();
     SetUpBeacons();
+    // The crew and cargo hook-up comes last: both libraries read the vessel.
+    selectedCrewSlot = 0;
+    SetUpCrew();
+    SetUpCargo();
 }
 
 void VEXA550::SetUpPhysics() {

@@ -1,10 +1,12 @@
-// The per-step routine: overspeed brake, doors and gear, control animations,
-// engine and rotor, and the hover thrust that follows the air density. It keeps
-// no state of its own; everything it changes is vessel state.
+// The per-step routine: the crew handling (CrewStep.cpp), then overspeed brake,
+// doors and gear, control animations, engine and rotor, and the hover thrust
+// that follows the air density. It keeps no state of its own; everything it
+// changes is vessel state.
 #include "FlightRules.h"
 #include "VEXA550.h"
 
 void VEXA550::clbkPostStep(double, double simdt, double) {
+    HandleCrew();  // the crew handling comes before the flight
     ApplyOverspeedBrake();
     MoveDoorsAndGear(simdt);
     FollowControls();

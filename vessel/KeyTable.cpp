@@ -17,6 +17,23 @@ const KeyRow kKeyRows[] = {
     {OAPI_KEY_V, KeyModifiers::Any, &VEXA550::KeyCamera},
     {OAPI_KEY_K, KeyModifiers::Any, &VEXA550::KeyIgnition},
     {OAPI_KEY_G, KeyModifiers::Any, &VEXA550::KeyGear},
+    // Cargo; Ctrl+9 has no row, so it does nothing and is passed on.
+    {OAPI_KEY_9, KeyModifiers::Plain, &VEXA550::KeyCargoType},
+    {OAPI_KEY_9, KeyModifiers::Shift, &VEXA550::KeyAddCargo},
+    {OAPI_KEY_C, KeyModifiers::Plain, &VEXA550::KeyGrappleCargo},
+    {OAPI_KEY_C, KeyModifiers::Shift, &VEXA550::KeyReleaseCargo},
+    {OAPI_KEY_C, KeyModifiers::Ctrl, &VEXA550::KeyEvaMesh},
+    {OAPI_KEY_8, KeyModifiers::Plain, &VEXA550::KeyCargoInfo},
+    // Crew.
+    {OAPI_KEY_E, KeyModifiers::Plain, &VEXA550::KeyEva},
+    {OAPI_KEY_1, KeyModifiers::Plain, &VEXA550::KeyNextCrew},
+    {OAPI_KEY_2, KeyModifiers::Plain, &VEXA550::KeyPreviousCrew},
+    {OAPI_KEY_D, KeyModifiers::Plain, &VEXA550::KeyAirlockDoor},
+    {OAPI_KEY_S, KeyModifiers::Any, &VEXA550::KeyCrewInfo},
+    {OAPI_KEY_ESCAPE, KeyModifiers::Plain, &VEXA550::KeyEject},
+    {OAPI_KEY_M, KeyModifiers::Plain, &VEXA550::KeyAddCrew},
+    {OAPI_KEY_0, KeyModifiers::Any, &VEXA550::KeyPreviousAirlock},
+    {OAPI_KEY_MINUS, KeyModifiers::Any, &VEXA550::KeyNextAirlock},
 };
 
 bool Down(const char* kstate, DWORD key) {

@@ -1,7 +1,11 @@
-// The helicopter's own scenario lines: gear, doors, ignition and the kept hover
-// number. Each line is matched by the first characters of its key, without
-// regard to letter case; a field that cannot be read keeps its former value.
-// Every line then also goes to the host's parser.
+// The helicopter's scenario block: the host's standard lines, the cargo lines,
+// its own seven lines (gear, doors, ignition and the kept hover number), then
+// the crew lines. Loading offers each line to the crew library, then the cargo
+// library, then the own keys, then the host's parser.
+//
+// Each own line is matched by the first characters of its key, without regard
+// to letter case; a field that cannot be read keeps its former value. A line
+// that neither library took also goes to the host's parser.
 #include <strings.h>
 
 #include <cstdio>
@@ -35,6 +39,7 @@ void ReadDoor(const char* rest, DoorState& state, double& pos) {
 
 void VEXA550::clbkSaveState(FILEHANDLE scn) {
     SaveDefaultState(scn);
+    cargo.WriteCargoState(scn);
     char value[kValueSize];
     WriteDoor(scn, "GEAR", gearState, gearPos);
     WriteDoor(scn, "DOOR1", door1State, door1Pos);
@@ -45,6 +50,7 @@ void VEXA550::clbkSaveState(FILEHANDLE scn) {
     oapiWriteScenario_string(scn, "HOVER", value);
     WriteDoor(scn, "DOOR3", door3State, door3Pos);
     WriteDoor(scn, "DOOR4", door4State, door4Pos);
+    crew.WriteCrewState(scn);
 }
 
 void VEXA550::clbkLoadStateEx(FILEHANDLE scn, void* status) {
@@ -60,6 +66,9 @@ void VEXA550::clbkLoadStateEx(FILEHANDLE scn, void* status) {
                        {"DOOR4", door4State, door4Pos}};
     char* line = nullptr;
     while (oapiReadScenario_nextline(scn, line)) {
+        // A line the crew or the cargo library takes goes no further.
+        if (crew.ReadCrewStateLine(line) == 1) continue;
+        if (cargo.ReadCargoStateLine(line) == 1) continue;
         for (DoorKey& d : doors) {
             const size_t n = std::strlen(d.key);
             if (HasKey(line, d.key, n)) ReadDoor(line + n, d.state, d.pos);

@@ -1,17 +1,23 @@
 // The VEXA550 light helicopter: one object per vessel of the class. The host
 // creates it through ovcInit and drives it through the VESSEL2 callbacks below;
 // each callback lives in the file named after what it does (ClassSetUp,
-// FlightStep, KeyTable, HudLines, VirtualCockpit, ScenarioState).
+// FlightStep, KeyTable, HudLines, VirtualCockpit, ScenarioState); the crew and
+// cargo hook-up lives in CrewSetUp, CargoSetUp, CrewStep, AddCrewDialog,
+// CrewKeys, CargoKeys and Airlocks.
 //
 // The members are public: the key table, the per-step phases and the tests
 // read them by name. Values marked "set-up" are given by clbkSetClassCaps.
 #pragma once
 
+#include "AddCrewRecord.h"
+#include "CargoManager.h"
+#include "CrewManager.h"
 #include "DoorState.h"
 #include "Orbitersdk.h"
 
 constexpr int kHudTextSize = 256;  // a HUD line holds at most 255 characters
 constexpr int kBeaconCount = 5;
+constexpr int kCrewSeats = 6;  // seats of the helicopter
 
 class VEXA550 : public VESSEL2 {
   public:
@@ -23,6 +29,8 @@ class VEXA550 : public VESSEL2 {
     void clbkLoadStateEx(FILEHANDLE scn, void* status) override;
     void clbkPostCreation() override;
     void clbkPostStep(double simt, double simdt, double mjd) override;
+    void clbkVisualCreated(VISHANDLE vis, int refcount) override;
+    void clbkVisualDestroyed(VISHANDLE vis, int refcount) override;
     void clbkDrawHUD(int mode, const HUDPAINTSPEC* hps, HDC hDC) override;
     int clbkConsumeBufferedKey(DWORD key, bool down, char* kstate) override;
     bool clbkLoadVC(int id) override;
@@ -84,6 +92,37 @@ class VEXA550 : public VESSEL2 {
     UINT animDoor1 = 0, animDoor2 = 0, animDoor3 = 0, animDoor4 = 0;
     BEACONLIGHTSPEC beacons[kBeaconCount] = {};  // set-up; the host keeps their addresses
 
+    // The crew and cargo libraries, bound in set-up, and the members that serve them.
+    CrewManager crew;
+    int32_t selectedCrewSlot = 0;  // set-up: 0; 0-based, chosen with the keys 1 and 2
+    AddCrewRecord addCrew = {};    // set-up: step 0
+    CargoManager cargo;
+    int32_t selectedCargoSlot = -1;  // set-up: -1 lets the cargo library choose a slot
+
+    // The crew handling that starts every step: arrivals, door zones, the
+    // crew-service notice and the add-crew dialog.
+    void HandleCrew();
+    // Applies selectedAirlock to the crew library: its box, docking port and EVA
+    // placement; the airlock keeps its open or closed state.
+    void SelectAirlock();
+
+    // Crew and cargo keys (rows of the key table); each gives the key's result.
+    int KeyCargoType();
+    int KeyAddCargo();
+    int KeyGrappleCargo();
+    int KeyReleaseCargo();
+    int KeyEvaMesh();
+    int KeyCargoInfo();
+    int KeyEva();
+    int KeyNextCrew();
+    int KeyPreviousCrew();
+    int KeyAirlockDoor();
+    int KeyCrewInfo();
+    int KeyEject();
+    int KeyAddCrew();
+    int KeyPreviousAirlock();
+    int KeyNextAirlock();
+
   private:
     // Phases of clbkPostStep, in their order.
     void ApplyOverspeedBrake();
@@ -97,4 +136,16 @@ class VEXA550 : public VESSEL2 {
     void SetUpMeshes();
     void SetUpThrusters();
     void SetUpBeacons();
+    void SetUpCrew();
+    void SetUpCargo();
+    // Phases of HandleCrew.
+    void ReportCrewArrival();
+    void FollowDoorZones();
+    void RunAddCrewDialog();
+    void AddTypedCrewMember();
+    // Shared by the crew keys and the door zones.
+    void FlipCrewAirlock();
+    DoorState* DoorOfAirlock(int airlock);  // null outside 0..3
+    int SelectCrewSlot(int step);
+    int ChooseAirlock();
 };
