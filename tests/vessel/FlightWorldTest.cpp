@@ -2,6 +2,7 @@
 // scenario, stepped with the host's physics, driven by key presses.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -64,6 +65,10 @@ class FlightWorld {
     std::unique_ptr<simhost::Runner> runner_;
     bool ready_ = false;
 };
+
+double HoverMax(VESSEL& h) {
+    return h.GetThrusterMax0(h.GetThrusterHandleByIndex(0));
+}
 
 bool DiscShown(VESSEL& h) {
     const bool disc = h.GetMeshVisibilityMode(3) == MESHVIS_ALWAYS;
@@ -165,6 +170,38 @@ TEST(FlightWorld, HoverMaximumFollowsTheDensityAtThePad) {
     EXPECT_NEAR(rho, 1.225, 0.001);
     THRUSTER_HANDLE hover = h.GetThrusterHandleByIndex(0);
     EXPECT_NEAR(h.GetThrusterMax0(hover), (rho - 0.7) * 1.5 * 850000, 1e-6);
+}
+
+double ClimbRate(VESSEL& h) {
+    VECTOR3 v;
+    h.GetHorizonAirspeedVector(v);
+    return v.y;
+}
+
+TEST(FlightWorld, LiftsOffAtFullHoverAndHoldsNearFiftyEightPercent) {
+    FlightWorld w("FlightPad");
+    ASSERT_TRUE(w.Ready());
+    VESSEL& h = w.Heli();
+    w.Key("K");
+    w.Steps(600);  // the rotor at speed
+    ASSERT_TRUE(h.GroundContact());
+    const double ground = h.GetAltitude();
+    h.SetThrusterGroupLevel(THGROUP_HOVER, 1.0);
+    w.Steps(60);
+    EXPECT_FALSE(h.GroundContact());
+    EXPECT_GT(h.GetAltitude(), ground + 2);
+    EXPECT_GT(ClimbRate(h), 5);
+    h.SetThrusterGroupLevel(THGROUP_HOVER, 0.45);  // brake the climb
+    for (int i = 0; i < 600 && ClimbRate(h) > 0; ++i) w.Steps(1);
+    // The level that holds the weight at this height and mass.
+    const double g = 3.986004418e14 / std::pow(6371010 + h.GetAltitude(), 2);
+    const double holding = h.GetMass() * g / HoverMax(h);
+    EXPECT_NEAR(holding, 0.58, 0.01);
+    h.SetThrusterGroupLevel(THGROUP_HOVER, 0.58);
+    const double start = h.GetAltitude();
+    w.Steps(300);  // 5 s
+    EXPECT_NEAR(h.GetAltitude(), start, 1.0);
+    EXPECT_FALSE(h.GroundContact());
 }
 
 // Puts a vessel in free flight 500 m over the pad, moving forward at speed [m/s].
