@@ -13,7 +13,7 @@ constexpr float kBoxXMin = -3.0f, kBoxXMax = 0.0f;
 constexpr float kBoxYMin = -6.0f, kBoxYMax = 6.0f;
 constexpr float kBoxZMin = 3.0f, kBoxZMax = 6.0f;
 const VECTOR3 kEvaPos = {{-1.88, -1.2778, 1.88}};  // [m] just behind the box
-const VECTOR3 kAirlockZonePos = {{-1.5, 0, 4.5}};  // [m] the airlock door
+const VECTOR3 kAirlockZonePos = {{-4, 0, 4.5}};  // [m] outside the airlock door
 constexpr double kAirlockZoneRadiusM = 2.0;
 constexpr int kAirlockZoneId = 0;
 constexpr int kDefaultSeats = 6;
