@@ -1,6 +1,7 @@
 // A small simulator directory for the scenario tests: vessel classes without a
 // module (a bare one, a docking one, a carrier with a child point, a load with a
-// parent point). The test runs inside it and returns to where it was afterwards.
+// parent point) and the helicopter with its module. The test runs inside it and returns to where it
+// was afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -34,6 +35,12 @@ class SimDir {
         Write("Config/Vessels/Load.cfg",
               "Size = 1\nMass = 500\nTouchdownPoints = 0 -0.5 0.5  -0.5 -0.5 -0.5  0.5 -0.5 -0.5\n"
               "BEGIN_ATTACHMENT\nP 0 0.5 0  0 1 0  0 0 1  HOLKCG\nEND_ATTACHMENT\n");
+        // The built modules, meshes and sounds, and the helicopter's class, as installed.
+        const fs::path installed(VEXA_SIMROOT);
+        for (const char* folder : {"Meshes", "Modules", "Sound"})
+            fs::create_directory_symlink(installed / folder, root_ / folder);
+        fs::copy_file(installed / "Config" / "Vessels" / "VEXA550.cfg",
+                      root_ / "Config" / "Vessels" / "VEXA550.cfg");
         previous_ = fs::current_path();
         fs::current_path(root_);
     }

@@ -37,6 +37,7 @@ class Lines : public ::testing::Test {
             b->attach.docks.push_back(std::make_unique<host::DockPort>());
         }
         a->attach.toParent.push_back(std::make_unique<host::AttachmentPoint>());
+        a->attach.toParent.back()->toParent = true;
         b->attach.toChild.push_back(std::make_unique<host::AttachmentPoint>());
         status.version = 2;
     }
@@ -146,7 +147,8 @@ TEST_F(Lines, DocksAndAttachmentsWaitForEveryVessel) {
     EXPECT_EQ(a->attach.toParent[0]->peer, b->Id());
     EXPECT_EQ(b->attach.toChild[0]->peer, a->Id());
     ASSERT_EQ(warnings.messages.size(), 1u);
-    EXPECT_NE(warnings.messages[0].find("B: cannot apply DOCKINFO 1:0,Nobody"), std::string::npos);
+    EXPECT_NE(warnings.messages[0].find("B: cannot apply DOCKINFO 1:0,Nobody: no such vessel"),
+              std::string::npos);
     EXPECT_TRUE(a->pendingLinks.empty());
 }
 

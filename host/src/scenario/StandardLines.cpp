@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "VesselAPI.h"
+#include "attach/Links.h"
 #include "core/World.h"
 
 namespace host {
@@ -283,22 +284,25 @@ std::string NameOf(ObjectId id) {
 
 namespace {
 
-bool Dock(Vessel& v, Vessel& other, size_t i, size_t j) {
-    if (i >= v.attach.docks.size() || j >= other.attach.docks.size()) return false;
-    DockPort& a = *v.attach.docks[i];
-    DockPort& b = *other.attach.docks[j];
-    a.mate = other.Id(), a.matePort = j;
-    b.mate = v.Id(), b.matePort = i;
-    return true;
+// v's port i meets other's port j; v is moved onto other (the positions read
+// already agree, so the move only settles rounding).
+bool Dock(World& world, Vessel& v, Vessel& other, size_t i, size_t j, std::string& error) {
+    if (i >= v.attach.docks.size() || j >= other.attach.docks.size()) {
+        error = "no such docking port";
+        return false;
+    }
+    if (v.attach.docks[i]->mate == other.Id()) return true;  // its mate named it first
+    return attach::Dock(world, other, j, v, i, true, error);
 }
 
-bool Attach(Vessel& child, Vessel& parent, size_t ci, size_t pi) {
-    if (ci >= child.attach.toParent.size() || pi >= parent.attach.toChild.size()) return false;
-    AttachmentPoint& c = *child.attach.toParent[ci];
-    AttachmentPoint& p = *parent.attach.toChild[pi];
-    c.peer = parent.Id(), c.peerIndex = pi;
-    p.peer = child.Id(), p.peerIndex = ci;
-    return true;
+// The child v hangs from parent by its to-parent point ci on the parent's to-child point pi.
+bool Attach(World& world, Vessel& v, Vessel& parent, size_t ci, size_t pi, std::string& error) {
+    if (ci >= v.attach.toParent.size() || pi >= parent.attach.toChild.size()) {
+        error = "no such attachment point";
+        return false;
+    }
+    return attach::Attach(world, parent, *parent.attach.toChild[pi], v, *v.attach.toParent[ci],
+                          error);
 }
 
 }  // namespace
@@ -314,11 +318,12 @@ void ResolveScenarioLinks(World& world) {
                 std::string name;
                 Link(word, i, j, name);
                 Vessel* other = world.FindByName(name);
+                std::string error = "no such vessel";
                 bool done = other && other != v &&
-                            (dock ? Dock(*v, *other, i, j) : Attach(*v, *other, i, j));
+                            (dock ? Dock(world, *v, *other, i, j, error)
+                                  : Attach(world, *v, *other, i, j, error));
                 if (!done)
-                    Warn(*v, "cannot apply " + line.substr(0, 8) + " " + word +
-                                 " (no such vessel or point)");
+                    Warn(*v, "cannot apply " + line.substr(0, 8) + " " + word + ": " + error);
             }
         }
     }
@@ -402,7 +407,8 @@ void VESSEL::SaveDefaultState(FILEHANDLE scn) const {
         if (!parent.empty())
             write("ATTACHED", std::to_string(i) + ":" + std::to_string(p.peerIndex) + "," + parent);
     }
-    if (v.params.adCtrlMode != 0) write("AFCMODE", std::to_string(v.params.adCtrlMode));
+    if (v.params.adCtrlMode != host::PhysicalParams{}.adCtrlMode)
+        write("AFCMODE", std::to_string(v.params.adCtrlMode));
     for (const std::string& k : v.keptLines) {
         size_t blank = k.find(' ');
         write(k.substr(0, blank).c_str(), blank == std::string::npos ? "" : k.substr(blank + 1));

@@ -8,7 +8,7 @@
 //   PRPLEVEL i:level ... (6 decimals; empty tanks left out), FUEL level (input only)
 //   THLEVEL i:level ... (thrusters with a held level)
 //   DOCKINFO i:j,vessel ..., ATTACHED ci:pi,parent
-//   AFCMODE n (when not 0), NAVFREQ ..., XPDR n (kept as read)
+//   AFCMODE n (when not the default), NAVFREQ ..., XPDR n (kept as read)
 //
 // Position, velocity and attitude go through the vessel status that the loader
 // hands on to DefSetStateEx; propellant and thruster levels act on the vessel at
