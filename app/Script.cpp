@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "core/TextUtil.h"
+
 namespace simhost {
 
 bool ParseScript(const std::string& text, const std::string& fileName, const CommandTable& table,
@@ -56,16 +58,11 @@ bool ParseScript(const std::string& text, const std::string& fileName, const Com
 
 bool ReadScript(const std::string& path, const CommandTable& table, std::vector<ScriptLine>& out,
                 std::string& error) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
+    std::string text;
+    if (!host::ReadTextFile(path, text)) {
         error = path + ": cannot open script";
         return false;
     }
-    std::string text;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-    std::fclose(f);
     return ParseScript(text, path, table, out, error);
 }
 

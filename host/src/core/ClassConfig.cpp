@@ -5,31 +5,15 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "core/TextUtil.h"
 #include "platform/SimPath.h"
 
 namespace host {
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    size_t b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string_view::npos) return {};
-    size_t e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
-}
-
 std::string_view StripComment(std::string_view s) {
     size_t c = s.find(';');
     return c == std::string_view::npos ? s : s.substr(0, c);
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
 }
 
 std::vector<double> ReadNumbers(std::string_view text) {
@@ -49,11 +33,7 @@ bool ClassConfig::Load(std::string_view className, std::string& error) {
         error = "no class configuration " + path;
         return false;
     }
-    std::string text;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-    std::fclose(f);
+    std::string text = ReadAndClose(f);
     className_ = className;
     return Parse(text, path, error);
 }

@@ -4,26 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/TextUtil.h"
+
 namespace host {
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    size_t b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string_view::npos) return {};
-    size_t e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
-}
-
 // Keywords match by prefix, ignoring letter case.
-bool StartsNoCase(std::string_view line, std::string_view key) {
-    if (line.size() < key.size()) return false;
-    for (size_t i = 0; i < key.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(line[i])) !=
-            std::toupper(static_cast<unsigned char>(key[i])))
-            return false;
-    }
-    return true;
-}
+bool StartsNoCase(std::string_view line, std::string_view key) { return StartsWithNoCase(line, key); }
 
 bool IsWord(std::string_view line, std::string_view key) {
     return StartsNoCase(line, key) &&
@@ -138,16 +125,11 @@ bool ParseScenario(std::string_view text, std::string_view fileName, Scenario& o
 }
 
 bool ReadScenarioFile(const std::string& path, Scenario& out, std::string& error) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
+    std::string text;
+    if (!ReadTextFile(path, text)) {
         error = path + ": cannot open scenario";
         return false;
     }
-    std::string text;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-    std::fclose(f);
     return ParseScenario(text, path, out, error);
 }
 
