@@ -83,10 +83,16 @@ void Advance(World& world, Body& b, double dt) {
     VECTOR3 a1 = b.force_N * (1.0 / m) + GravityAt(s.pos_m);
     s.vel_mps += (a0 + a1) * (0.5 * dt);
 
-    VECTOR3 alpha = AngularAcceleration(b.leader->params.pmi_m2, m, s.omega_radps, b.torque_Nm);
-    VECTOR3 wMid = s.omega_radps + alpha * (0.5 * dt);
-    s.R = Turn(s.R, wMid, dt);
-    s.omega_radps += alpha * dt;
+    // Euler's equations by a Runge-Kutta step with the torque held; the attitude
+    // turns by the mean angular velocity of the step.
+    const VECTOR3& pmi = b.leader->params.pmi_m2;
+    const VECTOR3 w0 = s.omega_radps;
+    VECTOR3 k1 = AngularAcceleration(pmi, m, w0, b.torque_Nm);
+    VECTOR3 k2 = AngularAcceleration(pmi, m, w0 + k1 * (0.5 * dt), b.torque_Nm);
+    VECTOR3 k3 = AngularAcceleration(pmi, m, w0 + k2 * (0.5 * dt), b.torque_Nm);
+    VECTOR3 k4 = AngularAcceleration(pmi, m, w0 + k3 * dt, b.torque_Nm);
+    s.omega_radps = w0 + (k1 + k2 * 2.0 + k3 * 2.0 + k4) * (dt / 6.0);
+    s.R = Turn(s.R, (w0 + s.omega_radps) * 0.5, dt);
 
     ResolveGroundContact(world, *b.leader, upForce, weight, m, dt);
 }

@@ -1,0 +1,212 @@
+// Frames, attitudes and vessel status in and out.
+#include "FlightFixture.h"
+
+namespace flighttest {
+namespace {
+
+VECTOR3 Rot(const MATRIX3& R, const VECTOR3& v) {
+    return _V(R.m11 * v.x + R.m12 * v.y + R.m13 * v.z, R.m21 * v.x + R.m22 * v.y + R.m23 * v.z,
+              R.m31 * v.x + R.m32 * v.y + R.m33 * v.z);
+}
+
+// A free-flying vessel turned to an arbitrary attitude.
+class FramesWorld : public FlightWorld {
+  protected:
+    VESSEL& Tumbler(const std::string& name, const VECTOR3& arot) {
+        VESSEL& v = Box(name);
+        VESSELSTATUS s{};
+        s.status = 0;
+        s.rpos = _V(1200.0, kR + 3000.0, -700.0);
+        s.rvel = _V(10.0, -2.0, 55.0);
+        s.arot = arot;
+        s.vrot = _V(0.01, -0.02, 0.03);
+        v.DefSetState(&s);
+        return v;
+    }
+};
+
+TEST_F(FramesWorld, VesselMadeAtLocal2RelStandsAtThatPointOfTheFirstFrame) {
+    VESSEL& a = Tumbler("A", _V(0.4, -1.1, 2.5));
+    const VECTOR3 p = _V(3.0, -1.5, 7.25);
+    VESSELSTATUS s;
+    a.GetStatus(s);
+    a.Local2Rel(p, s.rpos);
+    s.status = 0;
+    OBJHANDLE hb = oapiCreateVessel("B", "PlainBox", s);
+    ASSERT_NE(hb, nullptr);
+    VECTOR3 gb, inA;
+    oapiGetGlobalPos(hb, &gb);
+    a.Global2Local(gb, inA);
+    EXPECT_VEC_NEAR(inA, p, 1e-6);
+    // The new vessel has the first one's attitude, velocity and spin.
+    MATRIX3 ra, rb;
+    a.GetRotationMatrix(ra);
+    oapiGetRotationMatrix(hb, &rb);
+    for (int i = 0; i < 9; ++i) EXPECT_NEAR(ra.data[i], rb.data[i], 1e-12);
+    VECTOR3 va, vb;
+    a.GetGlobalVel(va);
+    oapiGetGlobalVel(hb, &vb);
+    EXPECT_VEC_NEAR(va, vb, 0.0);
+}
+
+TEST_F(FramesWorld, GlobalRotAndGlobal2LocalInvertEachOther) {
+    VESSEL& v = Tumbler("T", _V(-2.0, 0.7, 1.3));
+    VECTOR3 pos, g, back;
+    v.GetGlobalPos(pos);
+    for (VECTOR3 d : {_V(1, 0, 0), _V(0, 1, 0), _V(-3.5, 2.0, 9.0)}) {
+        v.GlobalRot(d, g);
+        EXPECT_NEAR(Len(g), Len(d), 1e-12);
+        v.Global2Local(_V(pos.x + g.x, pos.y + g.y, pos.z + g.z), back);
+        EXPECT_VEC_NEAR(back, d, 1e-6);
+        v.Local2Global(d, g);
+        v.Global2Local(g, back);
+        EXPECT_VEC_NEAR(back, d, 1e-6);
+    }
+    VECTOR3 rel;
+    v.GetRelativePos(oapiGetObjectByName("Earth"), rel);
+    EXPECT_VEC_NEAR(rel, pos, 0.0);
+}
+
+TEST_F(FramesWorld, StatusAttitudeRoundTripsThroughDefSetState) {
+    // Ordinary attitudes and both gimbal-lock cases.
+    const VECTOR3 arots[] = {_V(0.3, -0.2, 0.1), _V(-3.0, 1.2, 2.9), _V(0.5, PI / 2, 0.0),
+                             _V(1.0, -PI / 2, 0.4)};
+    for (const VECTOR3& arot : arots) {
+        VESSEL& a = Tumbler("Src", arot);
+        VESSELSTATUS s;
+        a.GetStatus(s);
+        VESSEL& b = Box("Dst");
+        b.DefSetState(&s);
+        MATRIX3 ra, rb;
+        a.GetRotationMatrix(ra);
+        b.GetRotationMatrix(rb);
+        for (int i = 0; i < 9; ++i) EXPECT_NEAR(ra.data[i], rb.data[i], 1e-12) << arot.y;
+        oapiDeleteVessel(a.GetHandle());
+        oapiDeleteVessel(b.GetHandle());
+        world.CollectGarbage();
+    }
+}
+
+TEST_F(FramesWorld, ArotTurnsAboutXThenYThenZ) {
+    // arot (0, 0, c): R = Rz(c), whose first row is (cos c, sin c, 0).
+    VESSEL& v = Tumbler("Z", _V(0, 0, 0.5));
+    MATRIX3 R;
+    v.GetRotationMatrix(R);
+    EXPECT_NEAR(R.m11, std::cos(0.5), 1e-15);
+    EXPECT_NEAR(R.m12, std::sin(0.5), 1e-15);
+    EXPECT_NEAR(R.m33, 1.0, 1e-15);
+}
+
+TEST_F(FramesWorld, LandedPlaceAndHeadingComeBackThroughStatusEx) {
+    struct Place {
+        double lng, lat, hdg;
+    } places[] = {
+        {-80.675896, 28.522764, 90.0}, {0.0, 0.0, 0.0}, {179.9, -45.0, 359.5}, {12.5, 71.0, 180.0}};
+    for (const Place& p : places) {
+        VESSELSTATUS2 s{};
+        s.version = 2;
+        s.status = 1;
+        s.surf_lng = p.lng * RAD;
+        s.surf_lat = p.lat * RAD;
+        s.surf_hdg = p.hdg * RAD;
+        OBJHANDLE h = oapiCreateVesselEx("Lander", "PlainBox", &s);
+        ASSERT_NE(h, nullptr);
+        VESSEL* v = oapiGetVesselInterface(h);
+        VESSELSTATUS2 out{};
+        out.version = 2;
+        v->GetStatusEx(&out);
+        EXPECT_EQ(out.status, 1);
+        EXPECT_NEAR(out.surf_lng, s.surf_lng, 1e-9);
+        EXPECT_NEAR(out.surf_lat, s.surf_lat, 1e-9);
+        EXPECT_NEAR(out.surf_hdg, s.surf_hdg, 1e-9);
+        // The centre stands 1 m above the ground, straight above the place.
+        VECTOR3 pos;
+        v->GetGlobalPos(pos);
+        EXPECT_NEAR(Len(pos), kR + 1.0, 1e-6);
+        EXPECT_NEAR(std::atan2(pos.z, pos.x), s.surf_lng, 1e-12);
+        EXPECT_NEAR(std::asin(pos.y / Len(pos)), s.surf_lat, 1e-12);
+        // Forward points along the heading: at heading h its north part is cos h.
+        MATRIX3 R;
+        v->GetRotationMatrix(R);
+        VECTOR3 fwd = Rot(R, _V(0, 0, 1));
+        VECTOR3 north = _V(-std::sin(s.surf_lat) * std::cos(s.surf_lng), std::cos(s.surf_lat),
+                           -std::sin(s.surf_lat) * std::sin(s.surf_lng));
+        EXPECT_NEAR(fwd.x * north.x + fwd.y * north.y + fwd.z * north.z, std::cos(s.surf_hdg),
+                    1e-12);
+        oapiDeleteVessel(h);
+        world.CollectGarbage();
+    }
+}
+
+TEST_F(FramesWorld, VersionOneLandedStatusAndTheHeadingOfATurnedVessel) {
+    VESSEL& v = Box("V1");
+    VESSELSTATUS s{};
+    s.status = 1;
+    s.vdata[0] = _V(0.2, -0.3, 1.0);
+    v.DefSetState(&s);
+    VESSELSTATUS out;
+    v.GetStatus(out);
+    EXPECT_EQ(out.status, 1);
+    EXPECT_VEC_NEAR(out.vdata[0], s.vdata[0], 1e-12);
+    // A landed vessel given a new matrix stays where it is, turned to its heading.
+    MATRIX3 R;
+    v.GetRotationMatrix(R);
+    const double c = std::cos(0.5), sn = std::sin(0.5);
+    MATRIX3 turn = _M(c, 0, sn, 0, 1, 0, -sn, 0, c);  // about the vessel's y axis
+    MATRIX3 RT;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            RT.data[i * 3 + j] = 0;
+            for (int k = 0; k < 3; ++k)
+                RT.data[i * 3 + j] += R.data[i * 3 + k] * turn.data[k * 3 + j];
+        }
+    v.SetRotationMatrix(RT);
+    v.GetStatus(out);
+    EXPECT_EQ(out.status, 1);
+    EXPECT_NEAR(out.vdata[0].x, 0.2, 1e-12);
+    EXPECT_NEAR(std::fabs(out.vdata[0].z - 1.0), 0.5, 1e-9);
+}
+
+TEST_F(FramesWorld, PlanetObjectAndStatusRefusals) {
+    OBJHANDLE earth = oapiGetObjectByName("Earth");
+    MATRIX3 R;
+    oapiGetRotationMatrix(earth, &R);
+    EXPECT_VEC_NEAR(_V(R.m11, R.m22, R.m33), _V(1, 1, 1), 0.0);
+    EXPECT_VEC_NEAR(_V(R.m12, R.m13, R.m21), _V(0, 0, 0), 0.0);
+    VECTOR3 p = _V(1, 1, 1);
+    oapiGetGlobalPos(earth, &p);
+    EXPECT_VEC_NEAR(p, _V(0, 0, 0), 0.0);
+    EXPECT_DOUBLE_EQ(oapiGetSize(earth), kR);
+
+    VESSEL& v = Box("Keeper");
+    VECTOR3 before;
+    v.GetGlobalPos(before);
+    VESSELSTATUS2 bad{};
+    bad.version = 1;  // only version 2 is understood
+    v.DefSetStateEx(&bad);
+    bad.version = 2;
+    bad.status = 0;  // free flight at the planet's centre
+    v.DefSetStateEx(&bad);
+    VECTOR3 after;
+    v.GetGlobalPos(after);
+    EXPECT_VEC_NEAR(after, before, 0.0);
+    VESSELSTATUS2 out{};
+    out.version = 1;
+    out.status = 7;
+    v.GetStatusEx(&out);
+    EXPECT_EQ(out.status, 7);  // untouched
+}
+
+TEST_F(FramesWorld, EmptyMassThroughTheObjectHandle) {
+    VESSEL& v = Box("Mass");
+    EXPECT_DOUBLE_EQ(oapiGetEmptyMass(v.GetHandle()), 500.0);  // from the class's Mass key
+    oapiSetEmptyMass(v.GetHandle(), 6480.5);
+    EXPECT_DOUBLE_EQ(v.GetEmptyMass(), 6480.5);
+    v.CreatePropellantResource(100.0, 40.0);
+    EXPECT_DOUBLE_EQ(v.GetMass(), 6520.5);
+    v.SetEmptyMass(-1.0);  // no body has it: refused
+    EXPECT_DOUBLE_EQ(v.GetEmptyMass(), 6480.5);
+}
+
+}  // namespace
+}  // namespace flighttest

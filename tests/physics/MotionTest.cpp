@@ -1,0 +1,155 @@
+// Gravity, integration, ground contact and determinism of the flight world.
+#include <cstring>
+
+#include "FlightFixture.h"
+#include "physics/Integrator.h"
+
+namespace flighttest {
+namespace {
+
+TEST_F(FlightWorld, FreeFallFromRestGainsGTimesT) {
+    const double alt = 500e3;  // far above the atmosphere
+    VESSEL& v = FlyingBox("Faller", alt);
+    Run(5.0);
+    const double g = kGM / ((kR + alt) * (kR + alt));  // 8.4426 m/s^2
+    VECTOR3 vel;
+    v.GetGlobalVel(vel);
+    EXPECT_NEAR(Len(vel), g * 5.0, g * 5.0 * 1e-3);
+    EXPECT_LT(vel.x, 0.0);  // straight down toward the centre
+    EXPECT_NEAR(v.GetAltitude(), alt - 0.5 * g * 25.0, 0.5 * g * 25.0 * 1e-3);
+}
+
+TEST_F(FlightWorld, LandedVesselStaysPutForTenMinutes) {
+    VESSEL& v = Box("Parked");
+    VESSELSTATUS2 s{};
+    s.version = 2;
+    s.status = 1;
+    s.surf_lng = -80.675896 * RAD;
+    s.surf_lat = 28.522764 * RAD;
+    s.surf_hdg = 90.0 * RAD;
+    v.DefSetStateEx(&s);
+    VECTOR3 start;
+    v.GetGlobalPos(start);
+    Run(600.0);
+    VECTOR3 end;
+    v.GetGlobalPos(end);
+    EXPECT_EQ(Len(Sub(end, start)), 0.0);
+    EXPECT_TRUE(v.GroundContact());
+    EXPECT_DOUBLE_EQ(v.GetAltitude(), 1.0);  // the box's touchdown plane is 1 m below its centre
+    VESSELSTATUS2 out{};
+    out.version = 2;
+    v.GetStatusEx(&out);
+    EXPECT_EQ(out.status, 1);
+    EXPECT_DOUBLE_EQ(out.surf_lng, s.surf_lng);
+    EXPECT_DOUBLE_EQ(out.surf_lat, s.surf_lat);
+}
+
+TEST_F(FlightWorld, DroppedVesselTouchesDownLandsAndLiftsOffUnderForce) {
+    VESSEL& v = FlyingBox("Drop", 5.0);  // touchdown points 4 m above the ground
+    Run(3.0);
+    EXPECT_TRUE(v.GroundContact());
+    VESSELSTATUS2 s{};
+    s.version = 2;
+    v.GetStatusEx(&s);
+    EXPECT_EQ(s.status, 1);
+    EXPECT_NEAR(v.GetAltitude(), 1.0, 1e-9);
+    EXPECT_NEAR(s.surf_lng, 0.0, 1e-9);
+    EXPECT_NEAR(s.surf_lat, 0.0, 1e-9);
+
+    // A push below its weight (500 kg x 9.82 m/s^2) leaves it on the ground; one above lifts it.
+    const double g0 = kGM / (kR * kR);
+    v.AddForce(_V(0, 500.0 * g0 * 0.9, 0), _V(0, 0, 0));
+    Run(1.0 / 60.0);
+    EXPECT_DOUBLE_EQ(v.GetAltitude(), 1.0);
+    for (int i = 0; i < 30; ++i) {
+        v.AddForce(_V(0, 500.0 * g0 * 2.0, 0), _V(0, 0, 0));
+        world.Step();
+    }
+    EXPECT_FALSE(v.GroundContact());
+    // Net upward acceleration g0 for 0.5 s: about g0/8 m of climb.
+    EXPECT_NEAR(v.GetAltitude(), 1.0 + 0.5 * g0 * 0.25, 0.1);
+}
+
+TEST_F(FlightWorld, ForceAddedOnceActsForOneStepOnly) {
+    VESSEL& a = FlyingBox("Pushed", 400e3);
+    VESSEL& b = FlyingBox("Free", 400e3);
+    a.AddForce(_V(0, 0, 600.0), _V(0, 0, 0));  // 600 N along z (north) on 500 kg
+    Run(1.0);
+    VECTOR3 va, vb;
+    a.GetGlobalVel(va);
+    b.GetGlobalVel(vb);
+    // 1.2 m/s^2 for one step of 1/60 s.
+    EXPECT_NEAR(va.y - vb.y, 1.2 / 60.0, 1e-6);
+}
+
+TEST_F(FlightWorld, CircularOrbitKeepsItsEnergy) {
+    const double r = kR + 400e3;
+    const double vCirc = std::sqrt(kGM / r);
+    VESSEL& v = FlyingBox("Orbiter", 400e3, _V(0, 0, vCirc));
+    auto energy = [&] {
+        VECTOR3 p, w;
+        v.GetGlobalPos(p);
+        v.GetGlobalVel(w);
+        return 0.5 * Len(w) * Len(w) - kGM / Len(p);
+    };
+    const double e0 = energy();
+    world.SetStepLength(1.0);
+    const double period = 2.0 * PI * std::sqrt(r * r * r / kGM);  // about 5554 s
+    Run(period);
+    EXPECT_NEAR(energy(), e0, std::fabs(e0) * 1e-7);
+    VECTOR3 p;
+    v.GetGlobalPos(p);
+    EXPECT_NEAR(Len(p), r, 50.0);  // still circular
+}
+
+TEST_F(FlightWorld, TorqueFreeSpinKeepsRotationalEnergy) {
+    VESSEL& v = FlyingBox("Spinner", 400e3);
+    v.SetPMI(_V(1.0, 2.0, 3.0));
+    v.SetAngularVel(_V(0.3, 0.05, 0.2));  // near the stable major and minor axes mixed
+    auto energy = [&] {
+        VECTOR3 w;
+        v.GetAngularVel(w);
+        return 1.0 * w.x * w.x + 2.0 * w.y * w.y + 3.0 * w.z * w.z;
+    };
+    auto momentum = [&] {
+        VECTOR3 w;
+        v.GetAngularVel(w);
+        MATRIX3 R;
+        v.GetRotationMatrix(R);
+        VECTOR3 L = _V(1.0 * w.x, 2.0 * w.y, 3.0 * w.z), g;
+        g = _V(R.m11 * L.x + R.m12 * L.y + R.m13 * L.z, R.m21 * L.x + R.m22 * L.y + R.m23 * L.z,
+               R.m31 * L.x + R.m32 * L.y + R.m33 * L.z);
+        return g;
+    };
+    const double e0 = energy();
+    VECTOR3 l0 = momentum();
+    Run(60.0);
+    EXPECT_NEAR(energy(), e0, e0 * 1e-3);
+    EXPECT_VEC_NEAR(momentum(), l0, Len(l0) * 1e-3);
+}
+
+TEST_F(FlightWorld, SameStartGivesIdenticalStates) {
+    auto fly = [](uint64_t seed) {
+        host::World w(seed);
+        host::VesselCreation how;
+        how.name = "Twin";
+        how.className = "PlainBox";
+        std::string error;
+        host::Vessel* hv = w.CreateVessel(how, error);
+        VESSEL& v = *hv->Interface();
+        PROPELLANT_HANDLE p = v.CreatePropellantResource(100.0);
+        THRUSTER_HANDLE t = v.CreateThruster(_V(0.2, 0, 0), _V(0, 1, 0), 8000.0, p, 3000.0);
+        v.SetThrusterLevel(t, 0.9);
+        for (int i = 0; i < 600; ++i) w.Step();
+        const host::FlightState& s = hv->state;
+        std::string bytes;
+        for (const double* d : {s.pos_m.data, s.vel_mps.data, s.omega_radps.data})
+            bytes.append(reinterpret_cast<const char*>(d), 3 * sizeof(double));
+        bytes.append(reinterpret_cast<const char*>(s.R.data), sizeof s.R.data);
+        return bytes;
+    };
+    EXPECT_EQ(fly(1), fly(1));
+}
+
+}  // namespace
+}  // namespace flighttest

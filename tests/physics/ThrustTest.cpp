@@ -1,0 +1,101 @@
+// Propellant, thrusters and thruster groups.
+#include "FlightFixture.h"
+
+namespace flighttest {
+namespace {
+
+// Velocity gained over one second beyond what a twin without thrust gains.
+class ThrustWorld : public FlightWorld {
+  protected:
+    VECTOR3 ExtraVelocity(VESSEL& thrusting, VESSEL& twin) {
+        Run(1.0);
+        VECTOR3 a, b;
+        thrusting.GetGlobalVel(a);
+        twin.GetGlobalVel(b);
+        return Sub(a, b);
+    }
+};
+
+TEST_F(ThrustWorld, FullThrustBurnsForceOverImpulse) {
+    VESSEL& v = FlyingBox("Burner", 400e3);
+    VESSEL& twin = FlyingBox("Twin", 400e3);
+    PROPELLANT_HANDLE p = v.CreatePropellantResource(200.0);
+    EXPECT_DOUBLE_EQ(v.GetPropellantMass(p), 200.0);  // -1 fills the tank
+    EXPECT_DOUBLE_EQ(v.GetMass(), 700.0);
+    // 3000 N along z at Isp 2000 m/s: 1.5 kg/s.
+    THRUSTER_HANDLE t = v.CreateThruster(_V(0, 0, 0), _V(0, 0, 1), 3000.0, p, 2000.0);
+    v.SetThrusterLevel(t, 1.0);
+    VECTOR3 dv = ExtraVelocity(v, twin);
+    EXPECT_NEAR(v.GetPropellantMass(p), 200.0 - 1.5, 1e-9);
+    // Forward is north (global +y) for the level box: about 3000 N / 699 kg over 1 s.
+    EXPECT_NEAR(dv.y, 3000.0 / 699.25, 0.01);
+}
+
+TEST_F(ThrustWorld, EmptyOrMissingResourceGivesNoThrust) {
+    VESSEL& v = FlyingBox("Dry", 400e3);
+    VESSEL& twin = FlyingBox("Twin", 400e3);
+    PROPELLANT_HANDLE p = v.CreatePropellantResource(50.0, 0.0);
+    THRUSTER_HANDLE dry = v.CreateThruster(_V(0, 0, 0), _V(0, 0, 1), 3000.0, p, 2000.0);
+    THRUSTER_HANDLE unfed = v.CreateThruster(_V(0, 0, 0), _V(0, 0, 1), 3000.0, nullptr, 2000.0);
+    v.SetThrusterLevel(dry, 1.0);
+    v.SetThrusterLevel(unfed, 1.0);
+    EXPECT_VEC_NEAR(ExtraVelocity(v, twin), _V(0, 0, 0), 1e-12);
+}
+
+TEST_F(ThrustWorld, LastPropellantFeedsOnlyItsShareOfAStep) {
+    VESSEL& v = FlyingBox("Last", 400e3);
+    VESSEL& twin = FlyingBox("Twin", 400e3);
+    // 0.01 kg left; the thruster asks 1 kg/s, so 1/60 kg a step: it gets 60 % of one step.
+    PROPELLANT_HANDLE p = v.CreatePropellantResource(10.0, 0.01);
+    v.SetEmptyMass(1000.0);
+    THRUSTER_HANDLE t = v.CreateThruster(_V(0, 0, 0), _V(0, 0, 1), 1000.0, p, 1000.0);
+    v.SetThrusterLevel(t, 1.0);
+    VECTOR3 dv = ExtraVelocity(v, twin);
+    EXPECT_DOUBLE_EQ(v.GetPropellantMass(p), 0.0);
+    EXPECT_NEAR(dv.y, 1000.0 * 0.6 / 60.0 / 1000.01, 1e-6);
+}
+
+TEST_F(ThrustWorld, NegativeMaximumPushesAgainstTheDirection) {
+    VESSEL& v = FlyingBox("Reverse", 400e3);
+    VESSEL& twin = FlyingBox("Twin", 400e3);
+    PROPELLANT_HANDLE p = v.CreatePropellantResource(1000.0);
+    THRUSTER_HANDLE t = v.CreateThruster(_V(0, 0, 0), _V(0, 0, 1), 1000.0, p, 1e9);
+    v.SetThrusterMax0(t, -892500.0);
+    EXPECT_DOUBLE_EQ(v.GetThrusterMax0(t), -892500.0);
+    v.SetThrusterLevel(t, 0.001);  // -892.5 N along z on 1500 kg
+    VECTOR3 dv = ExtraVelocity(v, twin);
+    EXPECT_NEAR(dv.y, -892.5 / 1500.0, 1e-4);
+}
+
+TEST_F(ThrustWorld, GroupLevelIsTheMeanAndSettingAGroupSetsEveryThruster) {
+    VESSEL& v = Box("Groups");
+    PROPELLANT_HANDLE p = v.CreatePropellantResource(10.0);
+    THRUSTER_HANDLE th[2] = {v.CreateThruster(_V(1, 0, 0), _V(0, 1, 0), 10.0, p),
+                             v.CreateThruster(_V(-1, 0, 0), _V(0, -1, 0), 10.0, p)};
+    THGROUP_HANDLE g = v.CreateThrusterGroup(th, 2, THGROUP_ATT_BANKLEFT);
+    EXPECT_EQ(v.GetThrusterGroupHandle(THGROUP_ATT_BANKLEFT), g);
+    EXPECT_EQ(v.GetThrusterGroupHandle(THGROUP_HOVER), nullptr);
+    EXPECT_EQ(v.GetGroupThrusterCount(THGROUP_ATT_BANKLEFT), 2u);
+    v.SetThrusterGroupLevel(THGROUP_ATT_BANKLEFT, 1.7);  // held to 0..1
+    EXPECT_DOUBLE_EQ(v.GetThrusterLevel(th[0]), 1.0);
+    EXPECT_DOUBLE_EQ(v.GetThrusterLevel(th[1]), 1.0);
+    v.SetThrusterLevel(th[1], 0.4);
+    EXPECT_DOUBLE_EQ(v.GetThrusterGroupLevel(g), 0.7);
+    EXPECT_DOUBLE_EQ(v.GetThrusterGroupLevel(THGROUP_ATT_BANKLEFT), 0.7);
+    EXPECT_DOUBLE_EQ(v.GetThrusterGroupLevel(THGROUP_MAIN), 0.0);
+}
+
+TEST_F(ThrustWorld, HoverThrustEqualToWeightHoldsAltitude) {
+    VESSEL& v = FlyingBox("Hoverer", 100.0);
+    PROPELLANT_HANDLE p = v.CreatePropellantResource(100.0);
+    // Isp 0 burns nothing, so the mass and the thrust that balances it stay fixed.
+    THRUSTER_HANDLE t = v.CreateThruster(_V(0, 2, 0), _V(0, 1, 0), 10000.0, p, 0.0);
+    const double g = kGM / ((kR + 100.0) * (kR + 100.0));
+    v.SetThrusterLevel(t, 600.0 * g / 10000.0);
+    Run(20.0);
+    EXPECT_NEAR(v.GetAltitude(), 100.0, 1e-3);
+    EXPECT_FALSE(v.GroundContact());
+}
+
+}  // namespace
+}  // namespace flighttest
