@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "visual/MeshFile.h"
@@ -74,8 +75,8 @@ TEST(MeshFile, NamesFileAndLineOfTheFault) {
     }
 }
 
-// Every generated mesh reads; the helicopter's have at least as many groups as
-// the highest index its animations and cockpit name.
+// Every mesh file reads, and every generated one is there; the helicopter's have at least as many
+// groups as the highest index its animations and cockpit name.
 TEST(MeshFile, GeneratedMeshesReadWithTheirGroups) {
     namespace fs = std::filesystem;
     const fs::path meshes = fs::path(VEXA_SOURCE_DIR) / "simroot" / "Meshes";
@@ -83,10 +84,14 @@ TEST(MeshFile, GeneratedMeshesReadWithTheirGroups) {
                                                        {"VEXA550VC.msh", 59},
                                                        {"VEXA550BLADE.msh", 4},
                                                        {"VEXA550DISC.msh", 2}};
-    size_t files = 0;
+    std::set<std::string> generated = {
+        "VEXA550C.msh",     "VEXA550VC.msh",    "VEXA550BLADE.msh",  "VEXA550DISC.msh",
+        "mmu.msh",          "Kvor/Kvor.msh",    "Kvor/kvorp.msh",    "Kvor/kvorSEC.msh",
+        "Kvor/kvorVIP.msh", "Kvor/kvorSCI.msh", "Kvor/kvorMED.msh",  "Kvor/kvorTECH.msh",
+        "HOLK/Barrel.msh",  "HOLK/Crate.msh",   "HOLK/FuelTank.msh", "HOLK/Container.msh"};
     for (const auto& entry : fs::recursive_directory_iterator(meshes)) {
         if (entry.path().extension() != ".msh") continue;
-        ++files;
+        generated.erase(fs::relative(entry.path(), meshes).generic_string());
         Mesh m;
         std::string error;
         std::string rel =
@@ -100,7 +105,7 @@ TEST(MeshFile, GeneratedMeshesReadWithTheirGroups) {
             EXPECT_GE(m.groups.size(), it->second) << rel;
         }
     }
-    EXPECT_EQ(files, 16u);  // 4 helicopter, 7 crew figures, mmu, 4 cargo items
+    EXPECT_TRUE(generated.empty()) << "missing: " << *generated.begin();
 }
 
 }  // namespace

@@ -13,15 +13,24 @@ namespace {
 constexpr int kHudModeSurface = 2;        // the HUD mode handed to clbkDrawHUD
 constexpr double kHudAspect = 4.0 / 3.0;  // width : height of the paint area
 
-void CreateVisual(Vessel& v) {
-    Visual& vis = visual::AddVisual(v);
-    VISHANDLE h = visual::ToVisHandle(vis.serial);
-    if (VESSEL2* cb = v.Interface2()) cb->clbkVisualCreated(h, 1);
+void EmitVisual(World& world, const Vessel& v, unsigned serial, bool created) {
+    world.Emit(world.MakeEvent("visual")
+                   .Str("vessel", v.Name())
+                   .Int("visual", serial)
+                   .Bool("created", created));
 }
 
-void DestroyVisual(Vessel& v, VISHANDLE h) {
-    if (VESSEL2* cb = v.Interface2()) cb->clbkVisualDestroyed(h, 1);
-    visual::RemoveVisual(v, h);
+void CreateVisual(World& world, Vessel& v) {
+    Visual& vis = visual::AddVisual(v);
+    const unsigned serial = vis.serial;
+    EmitVisual(world, v, serial, true);
+    if (VESSEL2* cb = v.Interface2()) cb->clbkVisualCreated(visual::ToVisHandle(serial), 1);
+}
+
+void DestroyVisual(World& world, Vessel& v, unsigned serial) {
+    if (VESSEL2* cb = v.Interface2()) cb->clbkVisualDestroyed(visual::ToVisHandle(serial), 1);
+    visual::RemoveVisual(v, visual::ToVisHandle(serial));
+    EmitVisual(world, v, serial, false);
 }
 
 void LoadCockpit(World& world, Vessel& focus) {
@@ -111,7 +120,7 @@ void DrawFrame(World& world) {
         std::vector<ObjectId> ids;
         for (Vessel* v : world.Vessels()) ids.push_back(v->Id());
         for (ObjectId id : ids) {
-            if (Vessel* v = world.Find(id); v && v->visuals.empty()) CreateVisual(*v);
+            if (Vessel* v = world.Find(id); v && v->visuals.empty()) CreateVisual(world, *v);
         }
         if (Vessel* focus = world.Focus()) LoadCockpit(world, *focus);
         DrawHud(world);
@@ -120,9 +129,8 @@ void DrawFrame(World& world) {
 }
 
 void ReplaceVisual(World& world, Vessel& v) {
-    (void)world;
-    while (!v.visuals.empty()) DestroyVisual(v, visual::ToVisHandle(v.visuals.front().serial));
-    CreateVisual(v);
+    while (!v.visuals.empty()) DestroyVisual(world, v, v.visuals.front().serial);
+    CreateVisual(world, v);
 }
 
 void SetHudHeight(World& world, int height_px) {
