@@ -34,6 +34,7 @@ class HudVessel : public VESSEL2 {
         oapiVCRegisterHUD(&hud);
         VCMFDSPEC mfd = {1, 37};
         oapiVCRegisterMFD(0, &mfd);
+        oapiCameraSetCockpitDir(0.1, -0.2);
         return id == 0;
     }
     struct Call {
@@ -149,6 +150,8 @@ TEST_F(Frame, VirtualCockpitOfTheFocusVesselIsLoadedOnceAndKept) {
     ASSERT_EQ(c.mfds.count(0), 1u);
     EXPECT_EQ(c.mfds.at(0).ngroup, 37);
     EXPECT_EQ(c.neighbours[2], -1);
+    EXPECT_DOUBLE_EQ(c.cockpitPolar, 0.1);
+    EXPECT_DOUBLE_EQ(c.cockpitAzimuth, -0.2);
     VECTOR3 offset;
     a.GetCameraOffset(offset);
     EXPECT_DOUBLE_EQ(offset.z, 5.1);

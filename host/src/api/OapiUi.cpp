@@ -37,20 +37,20 @@ void oapiVCSetNeighbours(int left, int right, int top, int bottom) {
     }
 }
 
-void oapiVCRegisterHUD(const VCHUDSPEC* spec) {
+void oapiVCRegisterHUD(const VCHUDSPEC* hud) {
     host::Vessel* v = CockpitVessel("oapiVCRegisterHUD");
-    if (!v || !spec) return;
+    if (!v || !hud) return;
     v->cockpit.hudRegistered = true;
-    v->cockpit.hud = *spec;
+    v->cockpit.hud = *hud;
 }
 
-void oapiVCRegisterMFD(int mfd, const VCMFDSPEC* spec) {
+void oapiVCRegisterMFD(int mfd, const VCMFDSPEC* surface) {
     host::Vessel* v = CockpitVessel("oapiVCRegisterMFD");
     if (!v) return;
-    if (spec) {
-        v->cockpit.mfds[mfd] = *spec;
+    if (surface) {
+        v->cockpit.mfds[mfd] = *surface;
     } else {
-        v->cockpit.mfds.erase(mfd);  // no specification: the MFD leaves the cockpit
+        v->cockpit.mfds.erase(mfd);  // no surface: the MFD leaves the cockpit
     }
 }
 
