@@ -22,6 +22,7 @@
 #include <sstream>
 #include <string>
 
+#include "CrewManager.h"
 #include "core/World.h"
 
 namespace crewtest {
@@ -117,6 +118,24 @@ class CrewSim {
         return v ? v->Handle() : nullptr;
     }
 
+    // A vessel in free flight 1000 m up, at rest, offset in the global frame [m].
+    OBJHANDLE Flying(const std::string& name, const std::string& cls,
+                     VECTOR3 offset = {{0, 0, 0}}) {
+        VESSELSTATUS2 s{};
+        s.version = 2;
+        s.rbody = oapiGetObjectByName("Earth");
+        s.status = 0;
+        s.rpos = _V(kRadiusM + 1000.0 + offset.x, offset.y, offset.z);
+        host::VesselCreation how;
+        how.name = name;
+        how.className = cls;
+        how.status2 = &s;
+        std::string error;
+        host::Vessel* v = world.CreateVessel(how, error);
+        EXPECT_NE(v, nullptr) << error;
+        return v ? v->Handle() : nullptr;
+    }
+
     static VESSEL* I(OBJHANDLE h) { return oapiGetVesselInterface(h); }
 
     // Where other is in ship's frame [m].
@@ -138,6 +157,16 @@ class CrewSim {
   private:
     fs::path root_, previous_;
 };
+
+// Binds crew to a new landed ship and gives it the airlock box x -3..0, y -6..6,
+// z 3..6, open unless told otherwise.
+inline OBJHANDLE ReadyShip(CrewSim& sim, CrewManager& crew, const std::string& name = "Ship1",
+                           double east_m = 0, double north_m = 0, int open = 1) {
+    OBJHANDLE h = sim.Landed(name, "Ship", east_m, north_m);
+    EXPECT_EQ(crew.Bind(h), 1);
+    EXPECT_EQ(crew.SetAirlockBox(open, -3, 0, -6, 6, 3, 6), 1);
+    return h;
+}
 
 // The crew point's three vectors as the vessel publishes them.
 struct CrewPoint {
