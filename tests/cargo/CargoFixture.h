@@ -21,18 +21,18 @@ namespace cargotest {
 // A one-triangle mesh; vertex 0 at (1, 0, 0) shows how a visual's copy turned.
 constexpr const char* kTriangleMesh = "MSHX1\nGROUPS 1\nGEOM 3 1\n1 0 0\n0 1 0\n0 0 1\n0 1 2\n";
 
-struct TypeSpec {
+struct CargoType {
     std::string mass = "480";
     std::string description = "Fuel barrel";
     std::string forceName;   // empty: no hkForceName line
     bool attachment = true;  // the "P ... HOLKCG" line
     std::string mesh = "Triangle";
 
-    TypeSpec& Mass(const std::string& v) { return mass = v, *this; }
-    TypeSpec& Description(const std::string& v) { return description = v, *this; }
-    TypeSpec& ForceName(const std::string& v) { return forceName = v, *this; }
-    TypeSpec& Attachment(bool v) { return attachment = v, *this; }
-    TypeSpec& Mesh(const std::string& v) { return mesh = v, *this; }
+    CargoType& Mass(const std::string& v) { return mass = v, *this; }
+    CargoType& Description(const std::string& v) { return description = v, *this; }
+    CargoType& ForceName(const std::string& v) { return forceName = v, *this; }
+    CargoType& Attachment(bool v) { return attachment = v, *this; }
+    CargoType& Mesh(const std::string& v) { return mesh = v, *this; }
 };
 
 class CargoTest : public ::testing::Test {
@@ -46,13 +46,13 @@ class CargoTest : public ::testing::Test {
                     "END_ATTACHMENT\n");
     }
 
-    // Config\Vessels\HOLK\Cargos\<file>.cfg with the keys of spec.
-    void WriteType(const std::string& file, const TypeSpec& spec = TypeSpec()) {
-        std::string text = "; cargo type\nMeshName = " + spec.mesh + "\nMass = " + spec.mass +
-                           "\nHkDescription = " + spec.description + "\n";
-        if (!spec.forceName.empty()) text += "hkForceName = " + spec.forceName + "\n";
+    // Config\Vessels\HOLK\Cargos\<file>.cfg with the keys of type.
+    void WriteType(const std::string& file, const CargoType& type = CargoType()) {
+        std::string text = "; cargo type\nMeshName = " + type.mesh + "\nMass = " + type.mass +
+                           "\nHkDescription = " + type.description + "\n";
+        if (!type.forceName.empty()) text += "hkForceName = " + type.forceName + "\n";
         text += "BEGIN_ATTACHMENT\n";
-        if (spec.attachment) text += "P 0 0.5 0  0 1 0  0 0 1  HOLKCG\n";
+        if (type.attachment) text += "P 0 0.5 0  0 1 0  0 0 1  HOLKCG\n";
         text += "END_ATTACHMENT\n";
         WriteTypeText(file, text);
     }

@@ -6,7 +6,7 @@ namespace cargotest {
 namespace {
 
 TEST_F(CargoTest, GrappleTakesTheVesselAboardWithItsOwnMass) {
-    WriteType("Barrel", TypeSpec().Mass("500").Description("Fuel barrel"));
+    WriteType("Barrel", CargoType().Mass("500").Description("Fuel barrel"));
     host::Vessel* barrel = Place("Barrel1", "HOLK\\Cargos\\Barrel", _V(0, 0, 10));
     barrel->Interface()->SetEmptyMass(650);
     CargoManager& m = Declared(2);
@@ -27,7 +27,7 @@ TEST_F(CargoTest, GrappleTakesTheVesselAboardWithItsOwnMass) {
 // The crew library changes the carrier's empty mass directly; the next cargo
 // change takes that into its base instead of undoing it.
 TEST_F(CargoTest, CrewWeightAddedBetweenCargoChangesStaysInTheBase) {
-    WriteType("Barrel", TypeSpec().Mass("480"));
+    WriteType("Barrel", CargoType().Mass("480"));
     Place("Barrel1", "HOLK\\Cargos\\Barrel", _V(0, 0, 10));
     CargoManager& m = Declared(2);
     ASSERT_EQ(m.AddCargo(0), 1);
@@ -89,9 +89,9 @@ TEST_F(CargoTest, GrapplePassesOverCargoThatIsNotFree) {
 }
 
 TEST_F(CargoTest, MassLimitCountsTheOtherSlotsAndAcceptsEquality) {
-    WriteType("Nine", TypeSpec().Mass("9000"));
-    WriteType("Six", TypeSpec().Mass("6000"));
-    WriteType("Five", TypeSpec().Mass("5000"));
+    WriteType("Nine", CargoType().Mass("9000"));
+    WriteType("Six", CargoType().Mass("6000"));
+    WriteType("Five", CargoType().Mass("5000"));
     CargoManager& m = Declared(6);
     for (int k = 0; k < 5; ++k) ASSERT_EQ(m.LoadCargoIntoSlot("Nine", k), 1);
     ASSERT_EQ(m.TotalCargoMass(), 45000.0);
@@ -123,7 +123,7 @@ TEST_F(CargoTest, ConfigMassDecidesLoadingAndCounting) {
         {"1", 0, -1, 0},
     };
     for (const Case& c : cases) {
-        WriteType("T", TypeSpec().Mass(c.mass));
+        WriteType("T", CargoType().Mass(c.mass));
         CargoManager& m = Declared(1);
         m.SetMassLimit(c.limit);
         EXPECT_EQ(m.LoadCargoIntoSlot("T", 0), c.result) << c.mass;
@@ -138,7 +138,7 @@ TEST_F(CargoTest, GrappleCodesNameWhatStoodInTheWay) {
     WriteTypeText("NoDescription",
                   "MeshName = Triangle\nMass = 10\n"
                   "BEGIN_ATTACHMENT\nP 0 0 0  0 1 0  0 0 1  HOLKCG\nEND_ATTACHMENT\n");
-    WriteType("NoMesh", TypeSpec().Mesh("NoSuchMesh"));
+    WriteType("NoMesh", CargoType().Mesh("NoSuchMesh"));
     root_.Write("Config/Vessels/Elsewhere.cfg",
                 "Mass = 10\nBEGIN_ATTACHMENT\nP 0 0 0  0 1 0  0 0 1  HOLKCG\nEND_ATTACHMENT\n");
     CargoManager& m = Declared(2);
@@ -176,8 +176,8 @@ TEST_F(CargoTest, AddCargoLoadsTheSelectedTypeIntoAFreeSlot) {
     CargoManager& none = Declared(1);
     EXPECT_EQ(none.AddCargo(-1), 0);  // no type to select
 
-    WriteType("Barrel", TypeSpec().Mass("480"));
-    WriteType("Crate", TypeSpec().Mass("350").Description("Supply crate").ForceName("Crate"));
+    WriteType("Barrel", CargoType().Mass("480"));
+    WriteType("Crate", CargoType().Mass("350").Description("Supply crate").ForceName("Crate"));
     CargoManager& m = Declared(2);
     m.NextCargoType();  // Crate
     m.slots[1].open = 0;
@@ -194,8 +194,8 @@ TEST_F(CargoTest, AddCargoLoadsTheSelectedTypeIntoAFreeSlot) {
 
 // "Crate.v2.cfg" is its own type: the slot keeps its whole stem.
 TEST_F(CargoTest, AFullStopInsideTheStemStaysInTheSlotsName) {
-    WriteType("Crate", TypeSpec().Mass("350"));
-    WriteType("Crate.v2", TypeSpec().Mass("420"));
+    WriteType("Crate", CargoType().Mass("350"));
+    WriteType("Crate.v2", CargoType().Mass("420"));
     CargoManager& m = Declared(1);
     m.NextCargoType();  // the list is Crate.cfg, Crate.v2.cfg
     ASSERT_EQ(m.AddCargo(0), 1);
@@ -204,7 +204,7 @@ TEST_F(CargoTest, AFullStopInsideTheStemStaysInTheSlotsName) {
 }
 
 TEST_F(CargoTest, ConfigWithoutItsAttachmentLineIsIncomplete) {
-    WriteType("Loose", TypeSpec().Attachment(false));
+    WriteType("Loose", CargoType().Attachment(false));
     CargoManager& m = Declared(1);
     EXPECT_STREQ(m.typeText, "0-Fuel barrel mass:480kg [Loose]");
     EXPECT_EQ(m.AddCargo(0), -2);

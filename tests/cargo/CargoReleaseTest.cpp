@@ -13,7 +13,7 @@ void LngLat(VECTOR3 p, double& lng, double& lat) {
 }
 
 TEST_F(CargoTest, GroundReleaseStandsTheCargoAtItsReleasePoint) {
-    WriteType("Barrel", TypeSpec().Mass("480"));
+    WriteType("Barrel", CargoType().Mass("480"));
     CargoManager& m = Declared(2);
     ASSERT_EQ(m.AddCargo(1), 1);
     ASSERT_EQ(m.ReleaseCargo(-1), 1);
@@ -45,7 +45,7 @@ TEST_F(CargoTest, GroundReleaseStandsTheCargoAtItsReleasePoint) {
 }
 
 TEST_F(CargoTest, ReleasedVesselsAreNamedByTheirStem) {
-    WriteType("Crate", TypeSpec().ForceName("Crate"));
+    WriteType("Crate", CargoType().ForceName("Crate"));
     CargoManager& m = Declared(1);
     for (const char* name : {"Crate01", "Crate02"}) {
         ASSERT_EQ(m.AddCargo(0), 1);

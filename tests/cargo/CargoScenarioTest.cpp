@@ -20,7 +20,7 @@ int Read(CargoManager& m, const std::string& text) {
 }
 
 TEST_F(CargoTest, SavedCargoComesBackWithItsSavedMass) {
-    WriteType("Barrel", TypeSpec().Mass("480"));
+    WriteType("Barrel", CargoType().Mass("480"));
     CargoManager& m = Declared(1);
     ASSERT_EQ(Read(m, "HOLK @@0,1,1,500,Barrel,"), 1);
     EXPECT_EQ(m.slots[0].mass, 500.0);
@@ -63,9 +63,9 @@ TEST_F(CargoTest, OnlyADeclaredManagerWritesOrReads) {
 
 // Each case reads its lines into three fresh declared slots and looks at them.
 TEST_F(CargoTest, CargoLinesLoadEachGoodItemAndSkipEachBadOne) {
-    WriteType("Barrel", TypeSpec().Mass("480"));
+    WriteType("Barrel", CargoType().Mass("480"));
     const std::string longName(60, 'L');
-    WriteType(longName, TypeSpec().Mass("70"));
+    WriteType(longName, CargoType().Mass("70"));
     struct Slot {
         int open, occupied;
         double mass;
@@ -123,7 +123,7 @@ TEST_F(CargoTest, CargoLinesLoadEachGoodItemAndSkipEachBadOne) {
 TEST_F(CargoTest, TheLongestNameWrittenIsReadBack) {
     // A class name leads to the longest config name a slot keeps.
     const std::string name(kCargoNameLength, 'N');
-    WriteType(name, TypeSpec().Mass("90"));
+    WriteType(name, CargoType().Mass("90"));
     CargoManager& m = Declared(1);
     ASSERT_EQ(m.LoadCargoIntoSlot(("HOLK\\Cargos\\" + name).c_str(), 0), 1);
     std::vector<std::string> lines = Written(m);

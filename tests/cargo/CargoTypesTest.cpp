@@ -8,9 +8,9 @@ namespace cargotest {
 namespace {
 
 TEST_F(CargoTest, TypeChoiceCyclesThroughTheListStartingAtTypeZero) {
-    WriteType("Barrel", TypeSpec().Mass("480").Description("Fuel barrel"));
-    WriteType("Crate", TypeSpec().Mass("350").Description("Supply crate"));
-    WriteType("Tank", TypeSpec().Mass("1500").Description("Fuel tank"));
+    WriteType("Barrel", CargoType().Mass("480").Description("Fuel barrel"));
+    WriteType("Crate", CargoType().Mass("350").Description("Supply crate"));
+    WriteType("Tank", CargoType().Mass("1500").Description("Fuel tank"));
     CargoManager& m = Bound();
     EXPECT_EQ(m.typeCount, 3);
     EXPECT_EQ(m.typeIndex, 0);
@@ -45,7 +45,7 @@ TEST_F(CargoTest, ShortReaderShowsDescriptionAndWholeMass) {
 
 TEST_F(CargoTest, UnopenableTypeShowsNoneAndTheChoiceMovesOn) {
     WriteType("A");
-    WriteType("B", TypeSpec().Description("Second"));
+    WriteType("B", CargoType().Description("Second"));
     CargoManager& m = Bound();
     RemoveType("B");
     EXPECT_STREQ(m.NextCargoType(), "none");
@@ -82,7 +82,7 @@ TEST_F(CargoTest, FullReaderTakesEachKeyItsOwnWay) {
 }
 
 TEST_F(CargoTest, FullReaderMarksWhatIsMissing) {
-    WriteType("Loose", TypeSpec().Attachment(false));
+    WriteType("Loose", CargoType().Attachment(false));
     WriteTypeText("Other", "MeshName = X\nMass = 1\nHkDescription = d\nP 0 0 0 0 1 0 0 0 1 HOOK\n");
     CargoManager& m = Bound();
     CargoConfig c;
@@ -95,8 +95,8 @@ TEST_F(CargoTest, FullReaderMarksWhatIsMissing) {
 // Class names, file names and config names lead to one file; names that would
 // leave the cargo folder, or that a cargo line cannot carry back, lead nowhere.
 TEST_F(CargoTest, NamesLeadToTheCargoFolderOnly) {
-    WriteType("Crate", TypeSpec().Description("Supply crate"));
-    WriteType("Crate.v2", TypeSpec().Description("Crate two"));
+    WriteType("Crate", CargoType().Description("Supply crate"));
+    WriteType("Crate.v2", CargoType().Description("Crate two"));
     root_.Write("Config/Vessels/Carrier2.cfg",
                 "MeshName = Triangle\nMass = 1\n"
                 "HkDescription = d\nP HOLKCG\n");
