@@ -12,7 +12,6 @@
 
 namespace {
 
-
 using visualtest::TurnDeg;
 
 struct Part {
@@ -72,6 +71,16 @@ TEST_F(Helicopter, RotorAtAQuarterTurnsBothRotorsByMinus90InEveryMesh) {
         {"tail blades", 2, {0, 3}, {{-0.430165, 0.343481, -6.536069}}, tailAxis},
         {"tail disc", 3, {1}, {{-0.430165, 0.343481, -6.536069}}, tailAxis},
     };
+    heli->SetAnimation(heli->animRotor, 0.25);
+    for (const Part& p : parts) ExpectTurned(p, -90.0);
+
+    // Three minutes of spinning, a step at a time and wrapping at 1, end where one
+    // step to the final phase would: the increments do not drift.
+    double phase = 0.25;
+    for (int step = 0; step < 10800; ++step) {
+        phase = std::fmod(phase + 0.0137, 1.0);
+        heli->SetAnimation(heli->animRotor, phase);
+    }
     heli->SetAnimation(heli->animRotor, 0.25);
     for (const Part& p : parts) ExpectTurned(p, -90.0);
 }
