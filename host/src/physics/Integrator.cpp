@@ -75,8 +75,7 @@ void Advance(World& world, Body& b, double dt) {
             PlaceLanded(*b.leader, s.lng_rad, s.lat_rad, s.hdg_rad);
             return;
         }
-        s.landed = false;
-        world.Emit(world.MakeEvent("liftoff").Str("vessel", b.leader->Name()));
+        s.landed = false;  // the ground contact reports the lift-off once it is clear
     }
     VECTOR3 a0 = b.force_N * (1.0 / m) + GravityAt(s.pos_m);
     s.pos_m += s.vel_mps * dt + a0 * (0.5 * dt * dt);
