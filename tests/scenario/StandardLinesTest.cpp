@@ -120,16 +120,24 @@ TEST_F(Lines, BadLinesAreReportedAndChangeNothing) {
     EXPECT_TRUE(a->pendingLinks.empty());
 }
 
-TEST_F(Lines, UnknownLineIsPassedOverAndReportedOnce) {
+TEST_F(Lines, UnknownLinesArePassedOverAndReportedOnceAfterLoading) {
     Warnings warnings(world);
     Parse(a, "GEAR 0 0.0000");
+    Parse(a, "DOOR1 0 0.0000");
     Parse(a, "GEAR 1 1.0000");
     Parse(b, "GEAR 0 0.0000");  // another vessel reports its own
+    EXPECT_TRUE(warnings.messages.empty());
+    host::ReportPassedOverLines(world);
+    host::ReportPassedOverLines(world);
     ASSERT_EQ(warnings.messages.size(), 2u);
     EXPECT_NE(warnings.messages[0].find(
-                  "A: scenario line not known to the host, passed over: GEAR 0 0.0000"),
-              std::string::npos);
-    EXPECT_EQ(a->unknownLines.size(), 2u);
+                  "A: scenario lines not known to the host, passed over: GEAR DOOR1"),
+              std::string::npos)
+        << warnings.messages[0];
+    EXPECT_NE(
+        warnings.messages[1].find("B: scenario lines not known to the host, passed over: GEAR\""),
+        std::string::npos)
+        << warnings.messages[1];
 }
 
 TEST_F(Lines, DocksAndAttachmentsWaitForEveryVessel) {

@@ -35,6 +35,7 @@ bool LoadScenario(World& world, const Scenario& scenario, std::string& error) {
     // Every vessel exists now: the docks and attachments their blocks name are
     // made, then post-creation runs in scenario order.
     ResolveScenarioLinks(world);
+    ReportPassedOverLines(world);
     for (ObjectId id : created) {
         if (Vessel* v = world.Find(id)) world.RunPostCreation(*v);
     }

@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -329,6 +330,21 @@ void ResolveScenarioLinks(World& world) {
     }
 }
 
+void ReportPassedOverLines(World& world) {
+    for (Vessel* v : world.Vessels()) {
+        std::vector<std::string> keys;
+        for (const std::string& line : v->unknownLines) {
+            std::string key = Words(line)[0];
+            if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+        }
+        if (keys.empty()) continue;
+        std::string list;
+        for (const std::string& k : keys) list += (list.empty() ? "" : " ") + k;
+        Warn(*v, "scenario lines not known to the host, passed over: " + list);
+        v->unknownLines.clear();  // reported: a later load reports only its own
+    }
+}
+
 }  // namespace host
 
 void VESSEL::ParseScenarioLineEx(char* line, void* status) const {
@@ -350,12 +366,8 @@ void VESSEL::ParseScenarioLineEx(char* line, void* status) const {
             return;
         }
     }
-    // Reported once for each vessel and keyword; never written back.
-    auto& seen = vessel_->unknownLines;
-    bool known = false;
-    for (const std::string& s : seen) known = known || host::Words(s)[0] == words[0];
-    seen.push_back(text);
-    if (!known) host::Warn(*vessel_, "scenario line not known to the host, passed over: " + text);
+    // Kept for the report after loading; never written back.
+    vessel_->unknownLines.push_back(text);
 }
 
 void VESSEL::SaveDefaultState(FILEHANDLE scn) const {

@@ -23,4 +23,9 @@ class World;
 // Docks and attaches the vessels whose blocks named each other (after loading).
 void ResolveScenarioLinks(World& world);
 
+// One warning for each vessel whose block had lines the host does not know,
+// naming their keywords (after loading). A module may pass the host lines it
+// read itself; the host cannot tell, so it names what it passed over.
+void ReportPassedOverLines(World& world);
+
 }  // namespace host
