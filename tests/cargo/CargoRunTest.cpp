@@ -182,27 +182,38 @@ TEST_F(CargoRun, SavedScenarioBringsBackEverySlot) {
     EXPECT_EQ(files.Read("again.scn"), saved);
 }
 
-// simhost as a user runs it: the script gives the barrel the control bits that
-// keep it from being grappled, so the carrier takes the tank farther away.
-TEST(CargoSimhost, ControlBitsFromTheScriptKeepCargoFromTheGrapple) {
+// simhost as a user runs it: the barrel gets the control bits that keep it
+// from being grappled, from the script or from its scenario block, so the
+// carrier takes the tank farther away.
+TEST(CargoSimhost, ControlBitsKeepCargoFromTheGrapple) {
     SimhostRun run;
-    run.Write("held.txt",
-              "at 0.2 ctrlmode Barrel1 24\n"
-              "at 0.5 key C\n"
-              "at 0.6 save held.scn\n");
-    ASSERT_EQ(run.Run("run CargoYard --script held.txt --events events.jsonl --root '" VEXA_SIMROOT
-                      "' --quiet"),
-              0)
-        << run.err;
-    // The run's own part of the log: at its end the world deletes every vessel.
-    std::string events = run.Read("events.jsonl");
-    events = events.substr(0, events.find("\"type\":\"end\""));
-    EXPECT_NE(events.find("\"type\":\"deleted\",\"vessel\":\"Tank1\""), std::string::npos)
-        << events;
-    EXPECT_EQ(events.find("\"type\":\"deleted\",\"vessel\":\"Barrel1\""), std::string::npos)
-        << events;
-    EXPECT_NE(events.find("\"text\":\"Carrier1 #1 grapple 1\""), std::string::npos) << events;
-    EXPECT_NE(run.Read("held.scn").find("HOLK @@0,1,1,1700,FuelTank,"), std::string::npos);
+    std::ifstream yard(VEXA_SIMROOT "/Scenarios/CargoYard.scn");
+    std::stringstream text;
+    text << yard.rdbuf();
+    std::string held = text.str();
+    const std::string barrelBlock = "Barrel1:HOLK\\Cargos\\Barrel\n";
+    ASSERT_NE(held.find(barrelBlock), std::string::npos);
+    held.insert(held.find(barrelBlock) + barrelBlock.size(), "  AFCMODE 24\n");
+    run.Write("HeldYard.scn", held);
+    run.Write("grapple.txt", "at 0.5 key C\nat 0.6 save held.scn\n");
+    run.Write("held.txt", "at 0.2 ctrlmode Barrel1 24\n" + run.Read("grapple.txt"));
+
+    for (const char* how : {"CargoYard --script held.txt", "HeldYard.scn --script grapple.txt"}) {
+        ASSERT_EQ(run.Run(std::string("run ") + how +
+                          " --events events.jsonl --root '" VEXA_SIMROOT "' --quiet"),
+                  0)
+            << how << run.err;
+        // The run's own part of the log: at its end the world deletes every vessel.
+        std::string events = run.Read("events.jsonl");
+        events = events.substr(0, events.find("\"type\":\"end\""));
+        EXPECT_NE(events.find("\"type\":\"deleted\",\"vessel\":\"Tank1\""), std::string::npos)
+            << how << events;
+        EXPECT_EQ(events.find("\"type\":\"deleted\",\"vessel\":\"Barrel1\""), std::string::npos)
+            << how << events;
+        EXPECT_NE(events.find("\"text\":\"Carrier1 #1 grapple 1\""), std::string::npos) << how;
+        EXPECT_NE(run.Read("held.scn").find("HOLK @@0,1,1,1700,FuelTank,"), std::string::npos)
+            << how;
+    }
 
     run.Write("bad.txt", "at 0.2 ctrlmode Barrel1 many\n");
     EXPECT_EQ(run.Run("run CargoYard --script bad.txt --root '" VEXA_SIMROOT "' --quiet"), 2);
