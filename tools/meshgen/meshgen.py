@@ -106,8 +106,10 @@ def exterior():
         41: box("right rear door handle", MECH, (1.2, -0.7, 3.1), (0.04, 0.04, 0.2)),
         42: door(1.14, 4.282504, 1.0, 1, y0=-0.5, y1=0.3),
         43: door(-1.14, 4.282504, 1.0, -1, y0=-0.5, y1=0.3),
-        44: box("nose gear door left", BODY, (-0.15, -1.765179, 7.081), (0.3, 0.04, 0.7)),
-        45: box("nose gear door right", BODY, (0.15, -1.745179, 7.081), (0.3, 0.04, 0.7)),
+        # The nose gear doors hang open from their hinges while the gear is down
+        # and swing in under the nose as it retracts.
+        44: box("nose gear door left", BODY, (-0.3, -1.915179, 7.081), (0.04, 0.3, 0.7)),
+        45: box("nose gear door right", BODY, (0.3, -1.895179, 7.081), (0.04, 0.3, 0.7)),
         46: Group("nose wheel", TYRE).prism((0.0, -2.15, 7.08), "x", 0.25, 0.15),
         47: box("nose gear leg", MECH, (0.0, -1.95, 7.08), (0.1, 0.4, 0.1)),
         48: box("antenna", MECH, (0.0, 1.6, -1.5), (0.03, 0.6, 0.1)),
