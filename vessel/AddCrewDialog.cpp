@@ -43,10 +43,12 @@ int ClampedAge(const char* typed) {
 
 bool AddCrewInputCallback(void*, char* str, void* usrdata) {
     if (!str || !usrdata) return false;
-    const size_t length = std::strlen(str);
-    if (length < kAddCrewTextMinChars || length > kAddCrewTextMaxChars) return false;
     // usrdata is the address of the record's first member, hence of the record.
     AddCrewRecord& record = *static_cast<AddCrewRecord*>(usrdata);
+    const size_t length = std::strlen(str);
+    const size_t minimum =
+        record.addCrewStep == kAddCrewAskingAge ? kAddCrewAgeMinChars : kAddCrewTextMinChars;
+    if (length < minimum || length > kAddCrewTextMaxChars) return false;
     switch (record.addCrewStep) {
         case kAddCrewAskingName:
             CopyText(record.addCrewName, sizeof record.addCrewName, str);

@@ -6,7 +6,8 @@
 #include <cstdint>
 
 constexpr int kAddCrewTextSize = 40;      // a typed text, terminator included
-constexpr int kAddCrewTextMinChars = 2;   // shorter texts are refused
+constexpr int kAddCrewTextMinChars = 2;   // shorter names and functions are refused
+constexpr int kAddCrewAgeMinChars = 1;    // a one-digit age is an age
 constexpr int kAddCrewTextMaxChars = 38;  // longer texts are refused
 
 // Steps of the dialog: the even ones wait for a box, the odd ones are left by the
@@ -30,7 +31,8 @@ struct AddCrewRecord {
 };
 
 // The callback of the three add-crew input boxes. usrdata is the address of
-// addCrewStep. Gives false for a text of fewer than 2 or more than 38 characters
-// and changes nothing; otherwise stores the text for the box that is waiting,
-// moves the step on and gives true (true also when no box is waiting).
+// addCrewStep. Gives false for a text of more than 38 characters, or fewer than
+// 2 (1 for the age), and changes nothing; otherwise stores the text for the box
+// that is waiting, moves the step on and gives true (true also when no box is
+// waiting).
 bool AddCrewInputCallback(void* id, char* str, void* usrdata);

@@ -1,0 +1,156 @@
+// The crew handling of every step: door zones clicked from outside, and the
+// add-crew dialog with its three boxes.
+#include <gtest/gtest.h>
+
+#include "MissionWorld.h"
+#include "ui/UiState.h"
+
+namespace {
+
+using missiontest::MissionWorld;
+using missiontest::PadScenario;
+
+DoorState DoorStateOf(VEXA550& h, int door) {
+    const DoorState states[] = {h.door1State, h.door2State, h.door3State, h.door4State};
+    return states[door - 1];
+}
+
+TEST(DoorZones, EachZoneMovesItsDoorAndFlipsTheSingleAirlock) {
+    missiontest::InOwnProcess([] {
+        MissionWorld w(PadScenario());
+        ASSERT_TRUE(w.Ready());
+        VEXA550& h = w.Heli();
+        ASSERT_EQ(h.selectedAirlock, 0);
+        int airlockOpen = 0;
+        // Zone n belongs to door n + 1; whichever door is clicked, the one airlock flips.
+        for (int zone : {2, 0, 3, 1, 2}) {
+            const int door = zone + 1;
+            const DoorState before = DoorStateOf(h, door);
+            w.MustDo("zone VEXA-1 " + std::to_string(zone));
+            w.Steps(1);
+            airlockOpen = 1 - airlockOpen;
+            EXPECT_EQ(DoorStateOf(h, door), ToggleDoor(before)) << "zone " << zone;
+            EXPECT_EQ(missiontest::ReadCrewPoint(*w.Vessel("VEXA-1")).rot.x, airlockOpen)
+                << "zone " << zone;
+        }
+        // Door 3 was clicked twice: it went back to closing.
+        EXPECT_EQ(h.door3State, Closing);
+        EXPECT_EQ(h.door1State, Opening);
+    });
+}
+
+TEST(DoorZones, DoorClickedWhileClosingReopensFromWhereItIs) {
+    missiontest::InOwnProcess([] {
+        MissionWorld w(PadScenario());
+        ASSERT_TRUE(w.Ready());
+        VEXA550& h = w.Heli();
+        w.MustDo("zone VEXA-1 2");
+        w.Seconds(4.5);  // a full travel takes 4 s
+        ASSERT_EQ(h.door3State, Open);
+        w.MustDo("zone VEXA-1 2");
+        w.Seconds(2.8);  // 0.25 a second: from 1 down to 0.3
+        ASSERT_EQ(h.door3State, Closing);
+        const double at = h.door3Pos;
+        EXPECT_NEAR(at, 0.3, 0.01);
+        w.MustDo("zone VEXA-1 2");
+        w.Steps(1);
+        EXPECT_EQ(h.door3State, Opening);
+        EXPECT_NEAR(h.door3Pos, at + 0.25 * missiontest::kStepS, 1e-9);
+    });
+}
+
+// The dialog up to its function box; each box opens on the step after the text before it.
+void AnswerNameAndAge(MissionWorld& w, const std::string& age) {
+    w.Key("M");
+    w.Steps(1);
+    w.MustDo("input John Smith");
+    w.Steps(1);
+    w.MustDo("input " + age);
+    w.Steps(1);
+}
+
+TEST(AddCrewDialog, TypedAgesAreReadLikeAtoiAndClampedTo5To100) {
+    const struct {
+        const char* typed;
+        int age;
+    } cases[] = {{"3", 5}, {"abc", 5}, {"250", 100}, {"41 years", 41}, {" -7", 5}, {"100", 100}};
+    for (const auto& c : cases) {
+        missiontest::InOwnProcess([&c] {
+            MissionWorld w(PadScenario());
+            ASSERT_TRUE(w.Ready());
+            AnswerNameAndAge(w, c.typed);
+            w.MustDo("input Capt");
+            w.Steps(1);
+            VEXA550& h = w.Heli();
+            ASSERT_EQ(h.crew.crewCount, 1) << c.typed;
+            EXPECT_EQ(h.crew.roster[0].age, c.age) << c.typed;
+            EXPECT_STREQ(h.crew.roster[0].roleCode, "Capt");
+            EXPECT_EQ(h.crew.roster[0].weight, 70);
+            EXPECT_EQ(h.crew.roster[0].pulse, 70);
+            EXPECT_EQ(w.CrewLine(),
+                      "Crew \"John Smith\" aged " + std::to_string(c.age) + " added to vessel");
+            EXPECT_EQ(h.addCrew.addCrewStep, 0);
+        });
+    }
+}
+
+TEST(AddCrewDialog, TextsOfOneOrMoreThan38CharactersAreRefusedAndTheBoxWaits) {
+    missiontest::InOwnProcess([] {
+        MissionWorld w(PadScenario());
+        ASSERT_TRUE(w.Ready());
+        VEXA550& h = w.Heli();
+        w.Key("M");
+        w.Steps(1);
+        ASSERT_EQ(h.addCrew.addCrewStep, 2);
+        const std::string tooLong(39, 'a');
+        for (const std::string& refused : {std::string("J"), tooLong}) {
+            w.MustDo("input " + refused);
+            w.Steps(3);
+            EXPECT_EQ(h.addCrew.addCrewStep, 2) << refused;
+            EXPECT_TRUE(w.World().Ui().inputBox.open) << refused;
+            EXPECT_EQ(w.World().Ui().inputBox.title, "Enter new crew's name (or escape)");
+        }
+        w.MustDo("input Jo");  // two characters are enough
+        w.Steps(1);
+        EXPECT_STREQ(h.addCrew.addCrewName, "Jo");
+        EXPECT_EQ(w.World().Ui().inputBox.title, "Enter crew's age");
+    });
+}
+
+TEST(AddCrewDialog, EscapeLeavesTheDialogWaitingUntilMStartsItAgain) {
+    missiontest::InOwnProcess([] {
+        MissionWorld w(PadScenario());
+        ASSERT_TRUE(w.Ready());
+        VEXA550& h = w.Heli();
+        AnswerNameAndAge(w, "30");
+        w.MustDo("input-escape");
+        w.Seconds(1);
+        EXPECT_EQ(h.addCrew.addCrewStep, 6);
+        EXPECT_FALSE(w.World().Ui().inputBox.open);
+        // M clears the record: the name typed before is gone.
+        w.Key("M");
+        EXPECT_EQ(h.addCrew.addCrewStep, 1);
+        EXPECT_STREQ(h.addCrew.addCrewName, "");
+        w.Steps(1);
+        EXPECT_EQ(w.World().Ui().inputBox.title, "Enter new crew's name (or escape)");
+    });
+}
+
+TEST(AddCrewDialog, AFullHelicopterRefusesTheSeventhMember) {
+    missiontest::InOwnProcess([] {
+        std::string roster;
+        for (const char* name : {"Ann", "Ben", "Cid", "Dan", "Eve", "Fay"})
+            roster += std::string("  KVORCREW Crew-") + name + "-30-70-70\n";
+        MissionWorld w(PadScenario(roster));
+        ASSERT_TRUE(w.Ready());
+        ASSERT_EQ(w.Heli().crew.crewCount, 6);
+        AnswerNameAndAge(w, "30");
+        w.MustDo("input Pax");
+        w.Steps(1);
+        EXPECT_EQ(w.CrewLine(), "ERROR: Crew not added (vessel full?)");
+        EXPECT_EQ(w.Heli().crew.crewCount, 6);
+        EXPECT_EQ(w.Heli().addCrew.addCrewStep, 0);
+    });
+}
+
+}  // namespace
