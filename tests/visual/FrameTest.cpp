@@ -121,6 +121,16 @@ TEST_F(Frame, HudTextsOfTheFocusVesselAreReportedWhenTheyComeAndGo) {
     EXPECT_NE(hud[3].find("\"vessel\":\"A\",\"x\":5,\"y\":135"), std::string::npos) << hud[3];
     EXPECT_NE(hud[3].find("\"shown\":false"), std::string::npos) << hud[3];
     EXPECT_NE(hud[4].find("\"vessel\":\"B\",\"x\":5,\"y\":135"), std::string::npos) << hud[4];
+
+    // The focus vessel leaves the world: its texts go with it.
+    world.DeleteVessel(b.HostVessel()->Id());
+    world.CollectGarbage();
+    a.framesLeft = 0;
+    host::ui::DrawFrame(world);
+    hud = events.OfType("hud");
+    ASSERT_EQ(hud.size(), 6u);
+    EXPECT_NE(hud[5].find("\"vessel\":\"B\",\"x\":5,\"y\":135"), std::string::npos) << hud[5];
+    EXPECT_NE(hud[5].find("\"shown\":false"), std::string::npos) << hud[5];
     EXPECT_FALSE(TextOutA(nullptr, 0, 0, "x", 1));  // only the HUD surface takes text
 }
 

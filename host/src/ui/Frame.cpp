@@ -87,19 +87,15 @@ void ReportHud(World& world, const std::string& oldVessel, const std::vector<Hud
 void DrawHud(World& world) {
     UiState& ui = world.Ui();
     Vessel* focus = world.Focus();
-    Vessel* old = world.Find(ui.hudVessel);
-    std::string oldName = old ? old->Name() : std::string();
     ui.hud.texts.clear();
     if (focus && focus->Interface2()) {
         HUDPAINTSPEC hps = PaintSpec(ui.hudHeight_px);
         focus->Interface2()->clbkDrawHUD(kHudModeSurface, &hps, static_cast<HDC>(&ui.hud));
     }
-    // A vessel deleted since the last frame took its texts with it.
-    if (!old) ui.hudShown.clear();
     std::string name = focus ? focus->Name() : std::string();
-    ReportHud(world, oldName, ui.hudShown, name, ui.hud.texts);
+    ReportHud(world, ui.hudVessel, ui.hudShown, name, ui.hud.texts);
     ui.hudShown = ui.hud.texts;
-    ui.hudVessel = focus ? focus->Id() : 0;
+    ui.hudVessel = name;
 }
 
 void ReportDebugLine(World& world) {

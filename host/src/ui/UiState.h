@@ -18,7 +18,7 @@ struct UiState {
     int hudHeight_px = 600;         // height of the HUD paint area
     HudSurface hud;                 // the surface handed to clbkDrawHUD as its HDC
     std::vector<HudText> hudShown;  // what the last frame showed
-    ObjectId hudVessel = 0;         // whose HUD the last frame drew
+    std::string hudVessel;          // whose HUD the last frame drew (its name outlives it)
     std::string lastDebug;          // the debug line as last reported
     InputBox inputBox;
     ObjectId cockpitVessel = 0;  // whose virtual cockpit is loaded
