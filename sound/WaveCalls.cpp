@@ -1,9 +1,9 @@
 // The guarded calls into the sound service: each checks that its entry point is
 // bound and that id, slot and option lie within their ranges before the
 // service sees anything.
+#include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <strings.h>
 
 #include "SoundBinding.h"
 #include "SoundClient.h"
@@ -16,6 +16,16 @@ constexpr size_t kWavePrefixLength = sizeof(kWavePrefix) - 1;  // 27 characters
 const char kNoDirectoryText[] = "SetMyDefaultWaveDirectory - No string";
 const char kBadPrefixText[] =
     "SetMyDefaultWaveDirectory - Missing 'Sound\\_CustomVesselsSounds\\' at start";
+
+// Whether text begins with prefix, letters compared without regard to case.
+bool StartsWithNoCase(const char* text, const char* prefix, size_t length) {
+    for (size_t i = 0; i < length; ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[i])) !=
+            std::tolower(static_cast<unsigned char>(prefix[i])))
+            return false;  // also stops at the end of a shorter text
+    }
+    return true;
+}
 
 // Fills the composed path: the default directory (when set) and the name.
 // False, with the path empty, when the two do not fit its buffer.
@@ -38,7 +48,7 @@ int SetMyDefaultWaveDirectory(const char* directory) {
         WriteSoundLog(kNoDirectoryText, "");
         return 0;
     }
-    if (::strncasecmp(directory, kWavePrefix, kWavePrefixLength) != 0) {
+    if (!StartsWithNoCase(directory, kWavePrefix, kWavePrefixLength)) {
         WriteSoundLog(kBadPrefixText, "");
         return 0;
     }

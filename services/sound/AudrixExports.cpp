@@ -10,66 +10,64 @@
 #include "AudrixEntryPoints.h"
 #include "SoundBank.h"
 
-#define AUDRIX_EXPORT extern "C" __attribute__((visibility("default")))
-
 using sound::TheSoundBank;
 
-AUDRIX_EXPORT int GetVesselSoundID3(OBJHANDLE hVessel) {
+DLLCLBK int GetVesselSoundID3(OBJHANDLE hVessel) {
     return TheSoundBank().Connect(hVessel);
 }
 
-AUDRIX_EXPORT int LoadVesselWaveAudrix3(int id, int slot, const char* fileName, int loadType) {
+DLLCLBK int LoadVesselWaveAudrix3(int id, int slot, const char* fileName, int loadType) {
     return TheSoundBank().Load(id, slot, fileName, loadType, "load");
 }
 
-AUDRIX_EXPORT int PlayVesselWaveAudrix3(int id, int slot, int p3, int p4, int p5) {
+DLLCLBK int PlayVesselWaveAudrix3(int id, int slot, int p3, int p4, int p5) {
     return TheSoundBank().Play(id, slot, p3, p4, p5, false);
 }
 
-AUDRIX_EXPORT int PlayVesselExclusiveWaveAudrix3(int id, int slot, int p3, int p4, int p5) {
+DLLCLBK int PlayVesselExclusiveWaveAudrix3(int id, int slot, int p3, int p4, int p5) {
     return TheSoundBank().Play(id, slot, p3, p4, p5, true);
 }
 
-AUDRIX_EXPORT int StopVesselWave3(int id, int slot) {
+DLLCLBK int StopVesselWave3(int id, int slot) {
     return TheSoundBank().Stop(id, slot);
 }
 
-AUDRIX_EXPORT int IsPlayingVesselWave3(int id, int slot) {
+DLLCLBK int IsPlayingVesselWave3(int id, int slot) {
     return TheSoundBank().IsPlaying(id, slot);
 }
 
-AUDRIX_EXPORT int IsPlayingRadioVesselWave(int) {
+DLLCLBK int IsPlayingRadioVesselWave(int) {
     return 0;
 }  // no radio is ever played
 
-AUDRIX_EXPORT int SoundOption3(int id, int option, int value) {
+DLLCLBK int SoundOption3(int id, int option, int value) {
     return TheSoundBank().Option(id, option, value);
 }
 
-AUDRIX_EXPORT int SetFrequency(int id, int slot, int rate) {
+DLLCLBK int SetFrequency(int id, int slot, int rate) {
     return TheSoundBank().Frequency(id, slot, rate);
 }
 
-AUDRIX_EXPORT int ReplaceStockAudrix3(int stockSound, const char* fileName) {
+DLLCLBK int ReplaceStockAudrix3(int stockSound, const char* fileName) {
     return TheSoundBank().ReplaceStock(stockSound, fileName);
 }
 
-AUDRIX_EXPORT int LoadVesselWave3dAudrix4(int id, int slot, const char* fileName, int loadType) {
+DLLCLBK int LoadVesselWave3dAudrix4(int id, int slot, const char* fileName, int loadType) {
     return TheSoundBank().Load(id, slot, fileName, loadType, "load 3d");
 }
 
-AUDRIX_EXPORT int Set3dWaveParametersAudrix4(int id, int slot, double x, double y, double z,
-                                             double range) {
+DLLCLBK int Set3dWaveParametersAudrix4(int id, int slot, double x, double y, double z,
+                                       double range) {
     return TheSoundBank().Set3dParameters(id, slot, x, y, z, range);
 }
 
-AUDRIX_EXPORT int IsAudrix3dAudrix4() {
+DLLCLBK int IsAudrix3dAudrix4() {
     return 0;
 }
 
 // Writes everything played from time 0 to endTime [s] as a WAV file at path (a
 // path of this system). 1 when written; 0 with the reason in error.
-AUDRIX_EXPORT int AudrixWriteTrack(const char* path, double endTime, char* error, int errorSize) {
+DLLCLBK int AudrixWriteTrack(const char* path, double endTime, char* error, int errorSize) {
     std::string why;
     if (!path || !*path) {
         why = "no track file named";

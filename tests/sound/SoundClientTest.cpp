@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,7 @@ CallsFn LoadFakeService(const std::string& variant) {
 }
 
 struct ConnectCase {
+    const char* name;
     const char* service;  // test service variant; null: none loaded
     uintptr_t handle;
     int id;  // what ConnectToAudrixDLL gives
@@ -64,6 +66,10 @@ struct ConnectCase {
 };
 
 class ConnectTest : public ::testing::TestWithParam<ConnectCase> {};
+
+void PrintTo(const ConnectCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 TEST_P(ConnectTest, BindsLogsAndGuardsLaterCalls) {
     const ConnectCase& c = GetParam();
@@ -92,15 +98,17 @@ TEST_P(ConnectTest, BindsLogsAndGuardsLaterCalls) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Services, ConnectTest,
-                         ::testing::Values(ConnectCase{nullptr, 2, -1, {kNotInstalled}},
-                                           ConnectCase{nullptr, 0, -1, {kNullHandle}},
-                                           ConnectCase{"full", 0, -1, {kNullHandle}},
-                                           ConnectCase{"full", 7, 7, {}},
-                                           ConnectCase{"no_3d", 7, 7, {kNo3d}},
-                                           ConnectCase{"no_id", 7, -1, {kNoId}},
-                                           ConnectCase{"no_3d_no_id", 7, -1, {kNo3d, kNoId}},
-                                           ConnectCase{"outdated", 7, -1, {kOutdated}}));
+INSTANTIATE_TEST_SUITE_P(
+    Services, ConnectTest,
+    ::testing::Values(ConnectCase{"Absent", nullptr, 2, -1, {kNotInstalled}},
+                      ConnectCase{"AbsentNullHandle", nullptr, 0, -1, {kNullHandle}},
+                      ConnectCase{"NullHandle", "full", 0, -1, {kNullHandle}},
+                      ConnectCase{"Full", "full", 7, 7, {}},
+                      ConnectCase{"No3d", "no_3d", 7, 7, {kNo3d}},
+                      ConnectCase{"NoId", "no_id", 7, -1, {kNoId}},
+                      ConnectCase{"No3dNoId", "no_3d_no_id", 7, -1, {kNo3d, kNoId}},
+                      ConnectCase{"Outdated", "outdated", 7, -1, {kOutdated}}),
+    [](const ::testing::TestParamInfo<ConnectCase>& info) { return info.param.name; });
 
 TEST(SoundClient, WithoutTheServiceTwoVesselsLogTwoEntriesUnderOneHeader) {
     InFreshProcess([] {

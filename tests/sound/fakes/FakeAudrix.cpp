@@ -8,8 +8,6 @@
 
 #include "OrbiterAPI.h"
 
-#define FAKE_EXPORT extern "C" __attribute__((visibility("default")))
-
 namespace {
 
 std::string g_calls;
@@ -29,56 +27,56 @@ std::string Text(int v) {
 }  // namespace
 
 // The calls received so far, one line each.
-FAKE_EXPORT const char* FakeAudrixCalls() {
+DLLCLBK const char* FakeAudrixCalls() {
     return g_calls.c_str();
 }
 
 #ifndef NO_ID_ENTRY
-FAKE_EXPORT int GetVesselSoundID3(OBJHANDLE h) {
+DLLCLBK int GetVesselSoundID3(OBJHANDLE h) {
     int id = static_cast<int>(reinterpret_cast<uintptr_t>(h));
     Record({"id", Text(id)});
     return id;
 }
 #endif
 
-FAKE_EXPORT int LoadVesselWaveAudrix3(int id, int slot, const char* file, int type) {
+DLLCLBK int LoadVesselWaveAudrix3(int id, int slot, const char* file, int type) {
     return Record({"load", Text(id), Text(slot), Text(type), file ? file : "(null)"});
 }
-FAKE_EXPORT int PlayVesselWaveAudrix3(int id, int slot, int p3, int p4, int p5) {
+DLLCLBK int PlayVesselWaveAudrix3(int id, int slot, int p3, int p4, int p5) {
     return Record({"play", Text(id), Text(slot), Text(p3), Text(p4), Text(p5)});
 }
-FAKE_EXPORT int PlayVesselExclusiveWaveAudrix3(int, int, int, int, int) {
+DLLCLBK int PlayVesselExclusiveWaveAudrix3(int, int, int, int, int) {
     return 1;
 }
-FAKE_EXPORT int StopVesselWave3(int, int) {
+DLLCLBK int StopVesselWave3(int, int) {
     return 1;
 }
-FAKE_EXPORT int IsPlayingVesselWave3(int, int) {
+DLLCLBK int IsPlayingVesselWave3(int, int) {
     return 0;
 }
-FAKE_EXPORT int IsPlayingRadioVesselWave(int) {
+DLLCLBK int IsPlayingRadioVesselWave(int) {
     return 0;
 }
-FAKE_EXPORT int SoundOption3(int id, int option, int value) {
+DLLCLBK int SoundOption3(int id, int option, int value) {
     return Record({"option", Text(id), Text(option), Text(value)});
 }
 #ifndef NO_FREQUENCY_ENTRY
-FAKE_EXPORT int SetFrequency(int, int, int) {
+DLLCLBK int SetFrequency(int, int, int) {
     return 1;
 }
 #endif
-FAKE_EXPORT int ReplaceStockAudrix3(int, const char*) {
+DLLCLBK int ReplaceStockAudrix3(int, const char*) {
     return 1;
 }
 
-FAKE_EXPORT int LoadVesselWave3dAudrix4(int, int, const char*, int) {
+DLLCLBK int LoadVesselWave3dAudrix4(int, int, const char*, int) {
     return 1;
 }
-FAKE_EXPORT int Set3dWaveParametersAudrix4(int, int, double, double, double, double) {
+DLLCLBK int Set3dWaveParametersAudrix4(int, int, double, double, double, double) {
     return 1;
 }
 #ifndef NO_3D_ENTRY
-FAKE_EXPORT int IsAudrix3dAudrix4() {
+DLLCLBK int IsAudrix3dAudrix4() {
     return 1;
 }
 #endif
