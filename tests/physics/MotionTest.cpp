@@ -70,6 +70,42 @@ TEST_F(FlightWorld, DroppedVesselTouchesDownLandsAndLiftsOffUnderForce) {
     EXPECT_NEAR(v.GetAltitude(), 1.0 + 0.5 * g0 * 0.25, 0.1);
 }
 
+TEST_F(FlightWorld, VesselSlidingOnItsPointsStopsUnderFrictionAndBrakes) {
+    VESSEL& v = FlyingBox("Slider", 1.0, _V(0, 0, 10.0));  // points on the ground, 10 m/s east
+    v.SetMaxWheelbrakeForce(2000.0);
+    Run(0.5);
+    EXPECT_TRUE(v.GroundContact());
+    // Brakes 2000 N and sliding friction 0.5 x 500 kg x g on 500 kg.
+    const double g0 = kGM / ((kR + 1.0) * (kR + 1.0));
+    const double decel = (2000.0 + 0.5 * 500.0 * g0) / 500.0;
+    Run(2.0);
+    VESSELSTATUS2 s{};
+    s.version = 2;
+    v.GetStatusEx(&s);
+    EXPECT_EQ(s.status, 1);
+    const double stop_m = 10.0 * 10.0 / (2.0 * decel);  // about 5.6 m
+    EXPECT_NEAR(s.surf_lng * kR, stop_m, 10.0 / 60.0);
+    EXPECT_NEAR(v.GetAltitude(), 1.0, 1e-9);
+}
+
+TEST_F(FlightWorld, HangingChildWeighsOnItsParent) {
+    VESSEL& parent = FlyingBox("Lifter", 100.0);
+    VESSEL& child = Box("Sling");
+    ASSERT_TRUE(parent.AttachChild(
+        child.GetHandle(),
+        parent.CreateAttachment(false, _V(0, -3, 0), _V(0, -1, 0), _V(0, 0, 1), "H"),
+        child.CreateAttachment(true, _V(0, 1, 0), _V(0, -1, 0), _V(0, 0, 1), "E")));
+    PROPELLANT_HANDLE p = parent.CreatePropellantResource(10.0);
+    THRUSTER_HANDLE t = parent.CreateThruster(_V(0, 0, 0), _V(0, 1, 0), 20000.0, p, 0.0);
+    const double g = kGM / ((kR + 100.0) * (kR + 100.0));
+    parent.SetThrusterLevel(t, (510.0 + 500.0) * g / 20000.0);  // both boxes and the tank
+    Run(10.0);
+    EXPECT_NEAR(parent.GetAltitude(), 100.0, 1e-3);
+    parent.SetThrusterLevel(t, 510.0 * g / 20000.0);  // only its own weight: the load pulls it down
+    Run(2.0);
+    EXPECT_NEAR(parent.GetAltitude(), 100.0 - 0.5 * g * 500.0 / 1010.0 * 4.0, 0.05);
+}
+
 TEST_F(FlightWorld, ForceAddedOnceActsForOneStepOnly) {
     VESSEL& a = FlyingBox("Pushed", 400e3);
     VESSEL& b = FlyingBox("Free", 400e3);

@@ -37,24 +37,36 @@ VECTOR3 AngularAcceleration(const VECTOR3& pmi, double mass, const VECTOR3& w, c
     return _V(div(rhs.x, pmi.x), div(rhs.y, pmi.y), div(rhs.z, pmi.z));
 }
 
-// One body: a vessel and the vessels docked to it, led by the first of them.
+// One body: a vessel, the vessels docked to it, and every vessel hanging from
+// them, led by the first of the docked ones. Its mass and forces are theirs together.
 struct Body {
     Vessel* leader = nullptr;
-    std::vector<Vessel*> members;
+    std::vector<Vessel*> members;     // the docked ones, leader first
     VECTOR3 force_N = {{0, 0, 0}};    // global, without gravity
     VECTOR3 torque_Nm = {{0, 0, 0}};  // leader's frame, about its centre
     double mass_kg = 0.0;
 };
 
+void AddChildren(const World& world, Vessel& v, std::vector<Vessel*>& out) {
+    for (const auto& p : v.attach.toChild) {
+        Vessel* child = p->peer ? world.Find(p->peer) : nullptr;
+        if (!child) continue;
+        out.push_back(child);
+        AddChildren(world, *child, out);
+    }
+}
+
 Body Gather(World& world, Vessel& leader, double dt) {
     Body b;
     b.leader = &leader;
     b.members = attach::DockGroup(world, leader);
-    for (Vessel* m : b.members) {
+    std::vector<Vessel*> parts = b.members;
+    for (Vessel* m : b.members) AddChildren(world, *m, parts);
+    for (Vessel* m : parts) {
         Loads loads = StepLoads(*m, dt);
         VECTOR3 f = Mul(m->state.R, loads.force_N);
         b.force_N += f;
-        // The member's torque and the moment of its force about the leader's centre.
+        // The part's torque and the moment of its force about the leader's centre.
         VECTOR3 arm = TMul(leader.state.R, m->state.pos_m - leader.state.pos_m);
         b.torque_Nm += TMul(leader.state.R, Mul(m->state.R, loads.torque_Nm));
         b.torque_Nm += Cross(arm, TMul(leader.state.R, f));

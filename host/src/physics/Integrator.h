@@ -4,8 +4,10 @@
 // Translation uses velocity Verlet: the non-gravity forces are summed once at
 // the start of the step and held, gravity is taken at both ends, so a coasting
 // vessel keeps its orbital energy. Rotation integrates Euler's equations for the
-// principal moments of inertia (mass x PMI) and turns the attitude by the
-// angular velocity over the step. Forces added with AddForce act in this step
+// principal moments of inertia (mass x PMI, Runge-Kutta with the torque held)
+// and turns the attitude by the mean angular velocity of the step. Docked
+// vessels and the vessels hanging from them move as one body with the leader's
+// inertia scaled to their joint mass; their forces and weights add up. Forces added with AddForce act in this step
 // only and are cleared afterwards.
 #pragma once
 
