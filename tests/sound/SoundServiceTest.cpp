@@ -315,3 +315,50 @@ TEST(SoundService, DecodesTheWaveLayoutsItPlays) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SoundService, ExclusivePlaysAndPlaybackRates) {
+    InFreshProcess([] {
+        SoundWorld w;
+        w.world.SetStepLength(0.125);
+        WriteFileText("Sound/tone.wav", ConstantWave(22050, 2205, 3000));  // 0.1 s
+        int a = ConnectToAudrixDLL(w.AddVessel("A"));
+        int b = ConnectToAudrixDLL(w.AddVessel("B"));
+        for (int slot : {1, 2}) ASSERT_EQ(LoadWave(a, slot, "Sound\\tone.wav", 1), 1);
+        ASSERT_EQ(LoadWave(b, 1, "Sound\\tone.wav", 1), 1);
+        auto isPlaying = w.Export<int (*)(int, int)>("IsPlayingVesselWave3");
+        auto exclusive =
+            w.Export<int (*)(int, int, int, int, int)>("PlayVesselExclusiveWaveAudrix3");
+        auto setRate = w.Export<int (*)(int, int, int)>("SetFrequency");
+        auto writeTrack = w.Export<int (*)(const char*, double, char*, int)>("AudrixWriteTrack");
+
+        // An exclusive play silences the vessel's other slots, not other vessels.
+        ASSERT_EQ(PlayWave(a, 1, 1, 255, 0), 1);
+        ASSERT_EQ(PlayWave(b, 1, 1, 255, 0), 1);
+        ASSERT_EQ(exclusive(a, 2, 0, 255, 0), 1);
+        EXPECT_EQ(isPlaying(a, 1), 0);
+        EXPECT_EQ(isPlaying(a, 2), 1);
+        EXPECT_EQ(isPlaying(b, 1), 1);
+        ASSERT_EQ(w.Export<int (*)(int, int)>("StopVesselWave3")(b, 1), 1);
+
+        // Half the wave's rate plays it for twice as long.
+        w.StepTo(0.5);
+        ASSERT_EQ(setRate(a, 1, 11025), 1);
+        ASSERT_EQ(PlayWave(a, 1, 0, 255, 0), 1);
+        EXPECT_EQ(setRate(a, 1, -5), 0);
+        char error[256] = {};
+        ASSERT_EQ(writeTrack("track.wav", 1.0, error, sizeof error), 1) << error;
+        int rate = 0;
+        std::vector<int16_t> track = TrackSamples(ReadFileText("track.wav"), rate);
+        ASSERT_EQ(track.size(), 22050u);
+        auto at = [&](double t) { return track[static_cast<size_t>(t * rate)]; };
+        EXPECT_EQ(at(0.05), 3000);  // the exclusive play alone
+        EXPECT_EQ(at(0.2), 0);
+        EXPECT_EQ(at(0.65), 3000);
+        EXPECT_EQ(at(0.72), 0);
+        EXPECT_EQ(w.Export<int (*)()>("IsAudrix3dAudrix4")(), 0);  // one mono track
+    });
+}
+
+}  // namespace
