@@ -187,7 +187,10 @@ TEST_F(CargoTest, AddCargoLoadsTheSelectedTypeIntoAFreeSlot) {
     EXPECT_EQ(m.AddCargo(-1), 0);  // no open empty slot left
     EXPECT_EQ(m.AddCargo(0), 0);   // occupied
     EXPECT_EQ(m.AddCargo(1), 1);   // a chosen slot needs no open doors
-    EXPECT_EQ(m.AddCargo(2), 0);   // not declared
+    m.slots[1].open = 1;
+    EXPECT_EQ(m.AddCargo(-1), 0);  // every declared slot full
+    EXPECT_EQ(m.GrappleCargo(-1), -5);
+    EXPECT_EQ(m.AddCargo(2), 0);  // not declared
     EXPECT_EQ(m.AddCargo(40), 0);
     EXPECT_EQ(m.TotalCargoMass(), 700.0);
 }
