@@ -81,10 +81,16 @@ TEST_F(Frame, KeepsOneVisualPerVesselAndReplacesIt) {
     EXPECT_EQ(*oapiObjectVisualPtr(a.GetHandle()), a.calls[2].vis);
     EXPECT_EQ(va.visuals.size(), 1u);
 
+    host::ui::ReleaseVisuals(world, va);  // as the vessel leaves the world
+    ASSERT_EQ(a.calls.size(), 4u);
+    EXPECT_EQ(a.calls[3].what, "destroyed");
+    EXPECT_EQ(*oapiObjectVisualPtr(a.GetHandle()), nullptr);
+
     HudVessel& b = Make("B");  // a vessel created later gets its visual on the next frame
     host::ui::DrawFrame(world);
     ASSERT_EQ(b.calls.size(), 1u);
     EXPECT_NE(b.calls[0].vis, a.calls[2].vis);
+    EXPECT_EQ(a.calls.size(), 5u);  // A, still in the world, got a new one
     EXPECT_EQ(oapiObjectVisualPtr(nullptr), nullptr);
 }
 

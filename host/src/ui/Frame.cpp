@@ -125,8 +125,12 @@ void DrawFrame(World& world) {
 }
 
 void ReplaceVisual(World& world, Vessel& v) {
-    while (!v.visuals.empty()) DestroyVisual(world, v, v.visuals.front().serial);
+    ReleaseVisuals(world, v);
     CreateVisual(world, v);
+}
+
+void ReleaseVisuals(World& world, Vessel& v) {
+    while (!v.visuals.empty()) DestroyVisual(world, v, v.visuals.front().serial);
 }
 
 void SetHudHeight(World& world, int height_px) {

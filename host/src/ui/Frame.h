@@ -16,6 +16,10 @@ void DrawFrame(World& world);
 // clbkVisualCreated for the new (the script's "visual VESSEL new").
 void ReplaceVisual(World& world, Vessel& v);
 
+// Takes every visual of a vessel that leaves the world, with clbkVisualDestroyed
+// for each; for the world to call before the vessel's module lets it go.
+void ReleaseVisuals(World& world, Vessel& v);
+
 // Height of the HUD paint area [pixel] handed to clbkDrawHUD.
 void SetHudHeight(World& world, int height_px);
 
