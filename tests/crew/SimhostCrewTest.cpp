@@ -85,6 +85,10 @@ TEST_F(CrewRun, AZoneActivatedBesideAVesselIsPolledOnceByThatVesselOnly) {
     EXPECT_NE(Block("member.scn", "Ship2").find("AIRLOCK 1\n  ZONEHITS 0"), std::string::npos);
     EXPECT_NE(Block("hand.scn", "Ship1").find("ZONEHITS 1"), std::string::npos);
     EXPECT_NE(Block("hand.scn", "Ship2").find("AIRLOCK 0\n  ZONEHITS 1"), std::string::npos);
+    // The member read from the scenario is saved with his person and his name.
+    std::string member = Block("hand.scn", "Kvor_Tech-Max_Born");
+    EXPECT_NE(member.find("PERSON 33 64 82"), std::string::npos) << member;
+    EXPECT_NE(member.find("STATUS Landed Earth"), std::string::npos) << member;
 }
 
 TEST_F(CrewRun, WithoutTheServiceLibraryTheDebugLineSaysTheLibraryIsNotInitialised) {
