@@ -80,14 +80,37 @@ inline std::string BarrelEastOfPad(const std::string& name, double metresEast) {
     return s.str();
 }
 
+// A simulator folder of its own: the build's, with the files named (relative,
+// '/' separated) left out of its Config folder; the other folders are links.
+class SimRootWithout {
+  public:
+    explicit SimRootWithout(std::initializer_list<std::string> leftOut) {
+        char tmpl[] = "/tmp/vexa-root-XXXXXX";
+        dir_ = ::mkdtemp(tmpl);
+        const fs::path build = VEXA_SIMROOT;
+        for (const fs::directory_entry& e : fs::directory_iterator(build)) {
+            if (e.path().filename() == "Config") continue;
+            fs::create_symlink(e.path(), dir_ / e.path().filename());
+        }
+        fs::copy(build / "Config", dir_ / "Config", fs::copy_options::recursive);
+        for (const std::string& f : leftOut) fs::remove(dir_ / "Config" / f);
+    }
+    ~SimRootWithout() { fs::remove_all(dir_); }
+    std::string Dir() const { return dir_.string(); }
+
+  private:
+    fs::path dir_;
+};
+
 class MissionWorld {
   public:
-    explicit MissionWorld(const std::string& scenarioText) {
+    explicit MissionWorld(const std::string& scenarioText, const std::string& root = "") {
         char tmpl[] = "/tmp/vexa-mission-XXXXXX";
         dir_ = ::mkdtemp(tmpl);
         std::ofstream(dir_ / "Mission.scn") << scenarioText;
         simhost::RunOptions o;
         o.scenario = (dir_ / "Mission.scn").string();
+        o.root = root;
         o.quiet = true;
         o.noSound = true;
         o.events = (dir_ / "events.jsonl").string();
