@@ -11,7 +11,8 @@
 // status 0 puts it in free flight at rpos, rvel (relative to rbody; null means
 // the planet), arot and vrot. VESSELSTATUS fuel fills every tank to that level
 // and eng_main, eng_hovr set the main and hover groups; VESSELSTATUS2 sets the
-// tanks and thrusters of its lists and docks at its dock list.
+// tanks and thrusters of its lists (after emptying and stopping all of them for
+// VS_FUELRESET and VS_THRUSTRESET in flag) and docks at its dock list.
 #include <algorithm>
 #include <cstring>
 
@@ -198,6 +199,11 @@ void VESSEL::DefSetStateEx(const void* status) {
         SetFlight(*vessel_, st->rbody, st->rpos, st->rvel, st->arot, st->vrot, "DefSetStateEx");
     }
     host::Propulsion& pr = vessel_->propulsion;
+    // VS_FUELRESET and VS_THRUSTRESET empty every tank and stop every thruster first.
+    if (st->flag & VS_FUELRESET)
+        for (auto& p : pr.propellants) p->mass_kg = 0.0;
+    if (st->flag & VS_THRUSTRESET)
+        for (auto& t : pr.thrusters) t->level = 0.0;
     for (DWORD i = 0; st->fuel && i < st->nfuel; ++i)
         if (st->fuel[i].idx < pr.propellants.size()) {
             host::Propellant& p = *pr.propellants[st->fuel[i].idx];

@@ -6,6 +6,11 @@
 // gravity stands GetCOG_elev above the ground. Its heading is the heading of the
 // level frame that the touchdown plane's tilt is measured from, so a vessel with
 // level touchdown points has its forward axis along the heading.
+//
+// A landed vessel is held by the ground against any sideways force and torque;
+// only forces that outweigh it along the vertical lift it off. A vessel that
+// comes down while moving slides on its touchdown points, slowed by sliding
+// friction and its wheel brakes, and is landed once it comes to rest.
 #pragma once
 
 #include "OrbiterAPI.h"
