@@ -24,9 +24,9 @@ void AddPlay(const PlayRecord& play, double endTime, int sampleRate, std::vector
     if (end <= play.start) return;
     size_t first = static_cast<size_t>(std::ceil(play.start * sampleRate));
     size_t last = std::min(mix.size(), static_cast<size_t>(std::ceil(end * sampleRate)));
-    double step = play.Rate() / sampleRate;  // wave samples per track sample
+    const double rate = play.Rate();  // wave samples per second of the track
     for (size_t k = first; k < last; ++k) {
-        double position = (static_cast<double>(k) / sampleRate - play.start) * sampleRate * step;
+        double position = (static_cast<double>(k) / sampleRate - play.start) * rate;
         mix[k] += play.gain * SampleAt(*play.wave, std::max(position, 0.0), play.loop);
     }
 }
