@@ -122,6 +122,17 @@ TEST_F(FlightScript, LandsGentlyWithGearDownAndEngineOff) {
         EXPECT_NE(saved.find(line), std::string::npos) << line << "\n" << saved;
 }
 
+TEST_F(FlightScript, TheSameFlightAgainGivesTheSameTraceAndEvents) {
+    SimhostRun again;
+    ASSERT_EQ(again.Run("run FlightPad --script '" VEXA_SIMROOT
+                        "/Scenarios/FlightPad.script' --events events.jsonl --trace trace.csv "
+                        "--trace-every 6 --quiet"),
+              0);
+    EXPECT_EQ(again.Read("trace.csv"), run_->Read("trace.csv"));
+    EXPECT_EQ(again.Read("events.jsonl"), run_->Read("events.jsonl"));
+    EXPECT_EQ(again.Read("FlightPadLanded.scn"), run_->Read("FlightPadLanded.scn"));
+}
+
 TEST(FlightScenario, ASaveRightAfterCreationHoldsTheHelicopterLines) {
     SimhostRun run;
     run.Write("save.script", "at 0 save fresh.scn\n");
