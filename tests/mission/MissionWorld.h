@@ -178,10 +178,11 @@ class MissionWorld {
     std::string CrewLine() { return Heli().crewMessage; }
     std::string CargoLine() { return Heli().cargoMessage; }
 
-    // The helicopter's scenario block as it saves it now.
-    std::string SavedBlock() {
+    // The helicopter's scenario block as it saves it now; the whole scenario
+    // goes to file (default: saved.scn in the run's folder).
+    std::string SavedBlock(fs::path file = {}) {
         std::string error;
-        const fs::path file = dir_ / "saved.scn";
+        if (file.empty()) file = dir_ / "saved.scn";
         EXPECT_TRUE(runner_->Save(file.string(), error)) << error;
         std::ifstream in(file);
         std::string block, line;
@@ -192,12 +193,6 @@ class MissionWorld {
             if (inHeli && line == "END") break;
         }
         return block;
-    }
-    std::string SavedFile() const {
-        std::ifstream in(dir_ / "saved.scn");
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
     }
 
     // Ends the run, so its event log is complete, and gives the lines that
