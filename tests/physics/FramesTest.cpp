@@ -197,6 +197,55 @@ TEST_F(FramesWorld, PlanetObjectAndStatusRefusals) {
     EXPECT_EQ(out.status, 7);  // untouched
 }
 
+TEST_F(FramesWorld, StatusListsCarryTanksThrustersAndDocks) {
+    VESSEL& a = Tumbler("Tanker", _V(0.1, 0.2, 0.3));
+    VESSEL& b = Tumbler("Port", _V(0, 0, 0));
+    PROPELLANT_HANDLE tanks[3] = {a.CreatePropellantResource(100.0, 25.0),
+                                  a.CreatePropellantResource(50.0, 0.0),
+                                  a.CreatePropellantResource(10.0)};
+    THRUSTER_HANDLE t = a.CreateThruster(_V(0, 0, 0), _V(0, 0, 1), 1.0, tanks[0]);
+    a.CreateThruster(_V(0, 0, 0), _V(0, 0, 1), 1.0, tanks[0]);
+    a.SetThrusterLevel(t, 0.25);
+    a.CreateDock(_V(0, 0, 1), _V(0, 0, 1), _V(0, 1, 0));
+    b.CreateDock(_V(0, 0, -1), _V(0, 0, -1), _V(0, 1, 0));
+    ASSERT_EQ(a.Dock(b.GetHandle(), 0, 0, 1), 0);
+
+    VESSELSTATUS2 s{};
+    s.version = 2;
+    s.flag = VS_FUELLIST | VS_THRUSTLIST | VS_DOCKINFOLIST;
+    a.GetStatusEx(&s);
+    ASSERT_EQ(s.nfuel, 2u);  // the empty tank is left out
+    EXPECT_EQ(s.fuel[0].idx, 0u);
+    EXPECT_DOUBLE_EQ(s.fuel[0].level, 0.25);
+    EXPECT_EQ(s.fuel[1].idx, 2u);
+    EXPECT_DOUBLE_EQ(s.fuel[1].level, 1.0);
+    ASSERT_EQ(s.nthruster, 1u);
+    EXPECT_EQ(s.thruster[0].idx, 0u);
+    EXPECT_DOUBLE_EQ(s.thruster[0].level, 0.25);
+    ASSERT_EQ(s.ndockinfo, 1u);
+    EXPECT_EQ(s.dockinfo[0].rvessel, b.GetHandle());
+
+    // The lists set a fresh vessel of the same make-up, after the reset flags.
+    a.Undock(0);
+    VESSEL& c = Box("Copy");
+    for (double max : {100.0, 50.0, 10.0}) c.CreatePropellantResource(max, 3.0);
+    c.CreateThruster(_V(0, 0, 0), _V(0, 0, 1), 1.0, c.GetPropellantHandleByIndex(0));
+    c.CreateThruster(_V(0, 0, 0), _V(0, 0, 1), 1.0, c.GetPropellantHandleByIndex(0));
+    c.SetThrusterLevel(c.GetThrusterHandleByIndex(1), 0.5);
+    c.CreateDock(_V(0, 0, 1), _V(0, 0, 1), _V(0, 1, 0));
+    s.flag = VS_FUELRESET | VS_THRUSTRESET;
+    c.DefSetStateEx(&s);
+    EXPECT_DOUBLE_EQ(c.GetPropellantMass(c.GetPropellantHandleByIndex(0)), 25.0);
+    EXPECT_DOUBLE_EQ(c.GetPropellantMass(c.GetPropellantHandleByIndex(1)), 0.0);
+    EXPECT_DOUBLE_EQ(c.GetPropellantMass(c.GetPropellantHandleByIndex(2)), 10.0);
+    EXPECT_DOUBLE_EQ(c.GetThrusterLevel(c.GetThrusterHandleByIndex(0)), 0.25);
+    EXPECT_DOUBLE_EQ(c.GetThrusterLevel(c.GetThrusterHandleByIndex(1)), 0.0);
+    EXPECT_EQ(c.GetDockStatus(c.GetDockHandle(0)), b.GetHandle());
+    delete[] s.fuel;
+    delete[] s.thruster;
+    delete[] s.dockinfo;
+}
+
 TEST_F(FramesWorld, EmptyMassThroughTheObjectHandle) {
     VESSEL& v = Box("Mass");
     EXPECT_DOUBLE_EQ(oapiGetEmptyMass(v.GetHandle()), 500.0);  // from the class's Mass key
