@@ -87,3 +87,42 @@ TEST(HookUp, CargoSlotSitsBelowTheCentreAndIsAlwaysShown) {
 }
 
 }  // namespace
+
+namespace {
+
+// A vertex of the cargo mesh (slot 0, mesh 24) in the vessel's current visual.
+host::MeshVertex CargoVertexOfCurrentVisual(MissionWorld& w) {
+    host::Vessel& v = *w.World().FindByName("VEXA-1");
+    EXPECT_FALSE(v.visuals.empty());
+    if (v.visuals.empty()) return {};
+    const host::Visual& vis = v.visuals.front();
+    EXPECT_GT(vis.meshes.size(), 24u);
+    if (vis.meshes.size() <= 24 || !vis.meshes[24]) return {};
+    return vis.meshes[24]->groups.at(0).vertices.at(0);
+}
+
+TEST(HookUp, EveryNewVisualShowsTheCargoTurnedByItsSlot) {
+    missiontest::InOwnProcess([] {
+        MissionWorld w(PadScenario());
+        ASSERT_TRUE(w.Ready());
+        w.Steps(1);  // the first frame makes the first visual
+        VEXA550& h = w.Heli();
+        // The helicopter's own slot is not turned; turn it here by a quarter about y.
+        h.cargo.slots[0].rotation.y = 90;
+        w.Key("9", {"shift"});
+        ASSERT_EQ(w.CargoLine(), "Cargo added to ship");
+        host::Vessel& v = *w.World().FindByName("VEXA-1");
+        const host::MeshVertex plain = v.meshes.entries.at(24).mesh->groups.at(0).vertices.at(0);
+        const host::MeshVertex turned = CargoVertexOfCurrentVisual(w);
+        // About y by +90 degrees: x' = z, z' = -x (left-handed frame).
+        ASSERT_FALSE(plain.x == turned.x && plain.z == turned.z) << "the first visual is turned";
+
+        w.MustDo("visual VEXA-1 new");
+        const host::MeshVertex again = CargoVertexOfCurrentVisual(w);
+        EXPECT_NEAR(again.x, turned.x, 1e-6);
+        EXPECT_NEAR(again.y, turned.y, 1e-6);
+        EXPECT_NEAR(again.z, turned.z, 1e-6);
+    });
+}
+
+}  // namespace
