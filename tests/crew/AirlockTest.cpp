@@ -108,6 +108,32 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"ahead of", 2, -1, -0.01, false},
                       BoxCase{"in a box of zero width", 0, 0, 0, false}));
 
+TEST(Scan, ACrewVesselExactlyOnTheBoundaryIsOutside) {
+    InFreshProcess([] {
+        CrewSim sim;
+        CrewManager crew;
+        OBJHANDLE ship = ReadyShip(sim, crew);
+        // Standing where the ship stands, heading north at longitude and latitude 0,
+        // the member is exactly at x = 0 and z = 0 of the ship's frame.
+        OBJHANDLE member = sim.Landed("Kvor_John_Smith", "Kvor");
+        VECTOR3 p = CrewSim::RelPos(ship, member);
+        ASSERT_EQ(p.x, 0.0);
+        ASSERT_EQ(p.z, 0.0);
+        struct Box {
+            float xMin, xMax, zMin, zMax;
+        };
+        for (const Box& b :
+             {Box{-1, 0, -1, 1}, Box{0, 1, -1, 1}, Box{-1, 1, -1, 0}, Box{-1, 1, 0, 1}}) {
+            ASSERT_EQ(crew.SetAirlockBox(1, b.xMin, b.xMax, -6, 6, b.zMin, b.zMax), 1);
+            ScanNow(crew);
+            EXPECT_EQ(StepAndScan(sim, crew), 0);
+        }
+        ASSERT_EQ(crew.SetAirlockBox(1, -1, 1, -6, 6, -1, 1), 1);
+        ScanNow(crew);
+        EXPECT_EQ(StepAndScan(sim, crew), 1);
+    });
+}
+
 TEST(Scan, ComesOnceMoreThanAQuarterSecondHasGatheredAndOnlyWhileOpen) {
     InFreshProcess([] {
         CrewSim sim;  // steps of 1/16 s
