@@ -27,7 +27,10 @@ Runner::Runner(RunOptions options) : options_(std::move(options)), commands_(Sta
 }
 
 Runner::~Runner() {
-    world_.reset();  // vessels leave through their modules while the services still exist
+    // The run is over: the vessels leave through their modules (while the services
+    // still exist) without adding to the event log.
+    if (world_) world_->SetEventLog(nullptr);
+    world_.reset();
 }
 
 std::string Runner::UserPath(const std::string& path) const {

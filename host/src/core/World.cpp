@@ -168,6 +168,8 @@ void World::CollectGarbage() {
         std::vector<std::unique_ptr<Vessel>> dead;
         dead.swap(graveyard_);
         for (auto& v : dead) {
+            // Its visuals go first, while the vessel's callbacks can still hear of it.
+            ui::ReleaseVisuals(*this, *v);
             if (v->OwningModule() && v->Interface()) v->OwningModule()->Destroy(v->Interface());
             v->plainInterface.reset();
         }
