@@ -95,6 +95,39 @@ bool SetFlight(host::Vessel& v, OBJHANDLE rbody, const VECTOR3& rpos, const VECT
     return true;
 }
 
+// The lists of GetStatusEx: tanks that hold propellant, thrusters with a level,
+// engaged docks. Each goes into the caller's array, or a new[] one when none.
+void FillFuelList(const host::Vessel& v, VESSELSTATUS2& st) {
+    const auto& tanks = v.propulsion.propellants;
+    if (!st.fuel) st.fuel = new VESSELSTATUS2::FUELSPEC[tanks.size() + 1];
+    st.nfuel = 0;
+    for (size_t i = 0; i < tanks.size(); ++i)
+        if (tanks[i]->mass_kg > 0.0 && tanks[i]->maxMass_kg > 0.0)
+            st.fuel[st.nfuel++] = {static_cast<DWORD>(i), tanks[i]->mass_kg / tanks[i]->maxMass_kg};
+}
+
+void FillThrustList(const host::Vessel& v, VESSELSTATUS2& st) {
+    const auto& thrusters = v.propulsion.thrusters;
+    if (!st.thruster) st.thruster = new VESSELSTATUS2::THRUSTSPEC[thrusters.size() + 1];
+    st.nthruster = 0;
+    for (size_t i = 0; i < thrusters.size(); ++i)
+        if (thrusters[i]->level > 0.0)
+            st.thruster[st.nthruster++] = {static_cast<DWORD>(i), thrusters[i]->level};
+}
+
+void FillDockList(const host::Vessel& v, VESSELSTATUS2& st) {
+    const auto& docks = v.attach.docks;
+    if (!st.dockinfo) st.dockinfo = new VESSELSTATUS2::DOCKINFOSPEC[docks.size() + 1];
+    st.ndockinfo = 0;
+    for (size_t i = 0; i < docks.size(); ++i) {
+        const host::Vessel* mate =
+            docks[i]->mate ? host::api::CurrentWorld().Find(docks[i]->mate) : nullptr;
+        if (mate)
+            st.dockinfo[st.ndockinfo++] = {static_cast<DWORD>(i),
+                                           static_cast<DWORD>(docks[i]->matePort), mate->Handle()};
+    }
+}
+
 }  // namespace
 
 void VESSEL::GetStatus(VESSELSTATUS& status) const {
@@ -138,35 +171,9 @@ void VESSEL::GetStatusEx(void* status) const {
     st->surf_lat = place.y;
     st->surf_hdg = place.z;
     st->xpdr = 0;
-    const host::Propulsion& pr = vessel_->propulsion;
-    if (st->flag & VS_FUELLIST) {
-        if (!st->fuel) st->fuel = new VESSELSTATUS2::FUELSPEC[pr.propellants.size() + 1];
-        st->nfuel = 0;
-        for (size_t i = 0; i < pr.propellants.size(); ++i) {
-            const auto& p = pr.propellants[i];
-            if (p->mass_kg <= 0.0 || p->maxMass_kg <= 0.0) continue;
-            st->fuel[st->nfuel++] = {static_cast<DWORD>(i), p->mass_kg / p->maxMass_kg};
-        }
-    }
-    if (st->flag & VS_THRUSTLIST) {
-        if (!st->thruster) st->thruster = new VESSELSTATUS2::THRUSTSPEC[pr.thrusters.size() + 1];
-        st->nthruster = 0;
-        for (size_t i = 0; i < pr.thrusters.size(); ++i)
-            if (pr.thrusters[i]->level > 0.0)
-                st->thruster[st->nthruster++] = {static_cast<DWORD>(i), pr.thrusters[i]->level};
-    }
-    if (st->flag & VS_DOCKINFOLIST) {
-        const auto& docks = vessel_->attach.docks;
-        if (!st->dockinfo) st->dockinfo = new VESSELSTATUS2::DOCKINFOSPEC[docks.size() + 1];
-        st->ndockinfo = 0;
-        for (size_t i = 0; i < docks.size(); ++i) {
-            const host::Vessel* mate =
-                docks[i]->mate ? host::api::CurrentWorld().Find(docks[i]->mate) : nullptr;
-            if (mate)
-                st->dockinfo[st->ndockinfo++] = {
-                    static_cast<DWORD>(i), static_cast<DWORD>(docks[i]->matePort), mate->Handle()};
-        }
-    }
+    if (st->flag & VS_FUELLIST) FillFuelList(*vessel_, *st);
+    if (st->flag & VS_THRUSTLIST) FillThrustList(*vessel_, *st);
+    if (st->flag & VS_DOCKINFOLIST) FillDockList(*vessel_, *st);
 }
 
 void VESSEL::DefSetState(const VESSELSTATUS* status) {

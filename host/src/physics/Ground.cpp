@@ -73,6 +73,31 @@ double LowestTouchdownAltitude(const Vessel& v) {
     return lowest;
 }
 
+// Resting on the ground: level on the touchdown plane, no vertical motion, the
+// horizontal motion slowed by friction and the wheel brakes until it stops.
+static void RestOnGround(World& world, Vessel& v, double normal_N, double mass, double dt) {
+    FlightState& s = v.state;
+    VECTOR3 up = Unit(s.pos_m);
+    TouchdownPlane plane = TouchdownPlaneOf(v.params.touchdown);
+    double hdg = LandedHeadingOf(plane, s.R, s.pos_m);
+    Surface sf = SurfaceOf(s.pos_m);
+    VECTOR3 horizontal = s.vel_mps - up * Dot(s.vel_mps, up);
+    double speed = Length(horizontal);
+    double decel = (v.params.maxWheelbrakeForce_N + kSkidFriction * normal_N) / mass;
+    double slowed = std::fmax(0.0, speed - decel * dt);
+    if (slowed < kRestSpeed_mps) {
+        PlaceLanded(v, sf.lng_rad, sf.lat_rad, hdg);
+        world.Emit(world.MakeEvent("landed")
+                       .Str("vessel", v.Name())
+                       .Num("lng", sf.lng_rad * DEG)
+                       .Num("lat", sf.lat_rad * DEG));
+        return;
+    }
+    LandedPose(plane, sf.lng_rad, sf.lat_rad, hdg, s.pos_m, s.R);
+    s.vel_mps = horizontal * (slowed / speed);
+    s.omega_radps = _V(0, 0, 0);
+}
+
 void ResolveGroundContact(World& world, Vessel& v, double upForce, double weight, double mass,
                           double dt) {
     FlightState& s = v.state;
@@ -92,27 +117,7 @@ void ResolveGroundContact(World& world, Vessel& v, double upForce, double weight
         s.pos_m += up * (-lowest);
         return;
     }
-    // Resting on the ground: level on the touchdown plane, no vertical motion,
-    // the horizontal motion slowed by friction and the wheel brakes.
-    TouchdownPlane plane = TouchdownPlaneOf(v.params.touchdown);
-    double hdg = LandedHeadingOf(plane, s.R, s.pos_m);
-    Surface sf = SurfaceOf(s.pos_m);
-    VECTOR3 horizontal = s.vel_mps - up * vs;
-    double speed = Length(horizontal);
-    double normal = std::fmax(0.0, weight - upForce);
-    double decel = (v.params.maxWheelbrakeForce_N + kSkidFriction * normal) / mass;
-    double slowed = std::fmax(0.0, speed - decel * dt);
-    if (slowed < kRestSpeed_mps) {
-        PlaceLanded(v, sf.lng_rad, sf.lat_rad, hdg);
-        world.Emit(world.MakeEvent("landed")
-                       .Str("vessel", v.Name())
-                       .Num("lng", sf.lng_rad * DEG)
-                       .Num("lat", sf.lat_rad * DEG));
-        return;
-    }
-    LandedPose(plane, sf.lng_rad, sf.lat_rad, hdg, s.pos_m, s.R);
-    s.vel_mps = horizontal * (slowed / speed);
-    s.omega_radps = _V(0, 0, 0);
+    RestOnGround(world, v, std::fmax(0.0, weight - upForce), mass, dt);
 }
 
 }  // namespace host::physics
