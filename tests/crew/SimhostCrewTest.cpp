@@ -60,6 +60,26 @@ TEST_F(CrewRun, AMemberOnEvaWalksBackIntoTheOpenAirlockAndIsAboardAgain) {
               std::string::npos);
 }
 
+TEST_F(CrewRun, AFocusedMemberWalksOnKeysAndTheWalkCommandRefusesOtherVessels) {
+    // Turn right and back (D, A), then four steps of 0.5 m forward (W) into the box.
+    ASSERT_EQ(Simhost("CrewEva.scn",
+                      "at 1.0 key E\nat 1.1 focus Kvor_Capt-John_Smith\nat 1.2 key D\n"
+                      "at 1.3 key A\nat 1.4 key W\nat 1.5 key W\nat 1.6 key S\n"
+                      "at 1.7 key W\nat 1.8 key W\nat 1.9 key W\nat 3.0 save back.scn\n"),
+              0)
+        << run.err;
+    EXPECT_NE(Block("back.scn", "Ship1").find("KVORCREW Capt-John_Smith-41-60-75"),
+              std::string::npos);
+    EXPECT_EQ(Block("back.scn", "Kvor_Capt-John_Smith"), "");
+
+    EXPECT_EQ(Simhost("CrewEva.scn", "at 1.0 walk Ship1 2\n"), 2);
+    EXPECT_NE(run.err.find("script.txt:1: walk: Ship1 is not a crew member standing on the ground"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(Simhost("CrewEva.scn", "at 1.0 walk Nobody 2\n"), 2);
+    EXPECT_NE(run.err.find("no vessel named Nobody"), std::string::npos) << run.err;
+}
+
 TEST_F(CrewRun, AMemberTransferredBetweenDockedShipsArrivesInTheOtherRoster) {
     ASSERT_EQ(Simhost("CrewTransfer.scn", "at 1.0 key E\nat 2.0 save done.scn\n"), 0) << run.err;
     std::string ship1 = Block("done.scn", "Ship1"), ship2 = Block("done.scn", "Ship2");
