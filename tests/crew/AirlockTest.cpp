@@ -2,6 +2,7 @@
 // crew vessels walking into the open box aboard, at most every 0.25 s.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "CrewFixture.h"
@@ -78,6 +79,11 @@ struct BoxCase {
     double lo, hi;  // box limits on that axis, relative to the crew vessel [m]
     bool inside;
 };
+
+// Names the case in test listings.
+void PrintTo(const BoxCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class ScanBoxTest : public ::testing::TestWithParam<BoxCase> {};
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <ostream>
 #include <string>
 
 #include "CrewFixture.h"
@@ -53,6 +54,11 @@ struct NameCase {
     const char* recordText;
     const char* mesh;
 };
+
+// Names the case in test listings.
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << c.vessel;
+}
 
 class EvaNameTest : public ::testing::TestWithParam<NameCase> {};
 
@@ -240,6 +246,11 @@ struct RefusedCase {
     int expected;
 };
 
+// Names the case in test listings.
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class TransferRefusedTest : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(TransferRefusedTest, LeavesTheMemberAboardAndWritesNoTransferFile) {
@@ -279,6 +290,11 @@ struct ReceiveCase {
     const char* what;
     int arrived;  // StepCrew's result
 };
+
+// Names the case in test listings.
+void PrintTo(const ReceiveCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class ReceiveTest : public ::testing::TestWithParam<ReceiveCase> {};
 

@@ -2,6 +2,7 @@
 // the seats the vessel publishes on its crew point.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "CrewFixture.h"
@@ -22,6 +23,11 @@ struct AddCase {
     int storedAge, storedPulse, storedWeight;
     const char* storedRole;
 };
+
+// Names the case in test listings.
+void PrintTo(const AddCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AddCrewTest : public ::testing::TestWithParam<AddCase> {};
 

@@ -2,6 +2,7 @@
 // ranges, and the first line of a block starting the roster afresh.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,11 @@ struct LineCase {
     const char* name = "";
     int age = 0, pulse = 0, weight = 0;
 };
+
+// Names the case in test listings.
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << c.line;
+}
 
 class ReadLineTest : public ::testing::TestWithParam<LineCase> {};
 
