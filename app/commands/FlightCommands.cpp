@@ -148,7 +148,8 @@ bool DetachCommand(CommandContext& ctx, std::string& error) {
 void RegisterFlightCommands(CommandTable& t) {
     t.Add({"thrust", 2, 2, "thrust GROUP LEVEL (hover, main, retro, pitchup, ... back; 0..1)",
            Thrust});
-    t.Add({"dock", 4, 4, "dock VESSEL PORT VESSEL PORT", DockCommand});
+    t.Add({"dock", 4, 4, "dock VESSEL PORT VESSEL PORT (the second vessel comes to the first)",
+           DockCommand});
     t.Add({"undock", 2, 2, "undock VESSEL PORT", UndockCommand});
     t.Add({"attach", 4, 4, "attach PARENT POINT CHILD POINT (index or id)", AttachCommand});
     t.Add({"detach", 1, 1, "detach CHILD", DetachCommand});
