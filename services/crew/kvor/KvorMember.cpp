@@ -113,7 +113,7 @@ void KvorMember::clbkPostCreation() {
     }
     if (transfer) return;
     ApplyPerson();
-    if (!fromScenario_ && !ejected && GetAltitude() < kStepOutHeightM) Settle();
+    if (!fromScenario_ && !ejected) Settle();
 }
 
 void KvorMember::clbkPostStep(double, double, double) {
@@ -151,6 +151,7 @@ bool KvorMember::LandedStatus(VESSELSTATUS2& s) const {
 bool KvorMember::Settle() {
     VESSELSTATUS2 s;
     if (LandedStatus(s)) return true;
+    if (GetAltitude() >= kStepOutHeightM) return false;  // a member in the air cannot stand
     const VECTOR3& r = s.rpos;
     const double dist = std::sqrt(Dot(r, r));
     if (dist <= 0.0) return false;
