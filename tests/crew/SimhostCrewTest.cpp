@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include "app/RunSimhost.h"
@@ -136,10 +135,12 @@ TEST_F(CrewRun, WithAnOutdatedServiceNoZoneIsDeclaredAndTheNoticeRunsTwentySecon
     ASSERT_EQ(Simhost("CrewZone.scn", "", "--until 22"), 0) << run.err;
     // Every debug line the run showed, in order, without its times.
     std::string events = run.Read("ev.jsonl"), texts;
-    std::regex debug(R"re("type":"debug","text":"((?:[^"\\]|\\.)*)")re");
-    for (auto it = std::sregex_iterator(events.begin(), events.end(), debug);
-         it != std::sregex_iterator(); ++it)
-        texts += (*it)[1].str() + "\n";
+    const std::string key = R"("type":"debug","text":")";
+    for (size_t at = events.find(key); at != std::string::npos; at = events.find(key, at)) {
+        at += key.size();
+        size_t end = events.find("\"}\n", at);
+        texts += events.substr(at, end - at) + "\n";
+    }
     const std::string download = R"(CrewShip require \"Kvor\" ver 2.0 or higher. Download at )";
     EXPECT_EQ(texts.find(download), 0u) << texts;
     EXPECT_NE(texts.find("(10)\nYour version of KVOR is outdated (10)\n"), std::string::npos)
