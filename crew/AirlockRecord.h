@@ -10,6 +10,7 @@
 // position (age, pulse, weight).
 #pragma once
 
+#include "CrewVesselRecord.h"
 #include "VesselAPI.h"
 
 constexpr int kAirlockRecordCount = 100;  // records of the module-wide table
@@ -65,6 +66,12 @@ struct AirlockRecord {
 
   private:
     int TakeTransferVessel(OBJHANDLE hTransfer);
+    // The two kinds of launch: each fills the new vessel's status and name and
+    // writes the record file; a transfer gives 1 or a refusal code.
+    int PrepareTransfer(OBJHANDLE docked, const char* text, const CrewVesselRecord& person,
+                        VESSELSTATUS& status, char* name);
+    void PrepareEva(const char* text, const CrewVesselRecord& person, const VECTOR3* pos,
+                    const VECTOR3* vel, VESSELSTATUS& status, char* name);
     bool InsideBox(OBJHANDLE hOther) const;
     void TakeEntrant(OBJHANDLE hEntrant);
 };

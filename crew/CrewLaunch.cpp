@@ -75,78 +75,92 @@ void ApplyEvaRotation(const VECTOR3& rot, OBJHANDLE h) {
     v->SetRotationMatrix(Multiply(Multiply(Multiply(R, Rx), Ry), Rz));
 }
 
+int AirlockRecord::PrepareTransfer(OBJHANDLE docked, const char* text,
+                                   const CrewVesselRecord& person, VESSELSTATUS& status,
+                                   char* name) {
+    VESSEL* d = oapiGetVesselInterface(docked);
+    if (!d) return kLaunchNoVessel;
+    DWORD points = d->AttachmentCount(false);
+    if (points == 0) return kLaunchNoCrewPoint;
+    // The first crew point with an open airlock receives the member.
+    bool closedSeen = false, found = false;
+    VECTOR3 p, dir, r;
+    for (DWORD i = 0; i < points && !found; ++i) {
+        ATTACHMENTHANDLE a = d->GetAttachmentHandle(false, i);
+        const char* id = a ? d->GetAttachmentId(a) : nullptr;
+        if (!id || std::strcmp(id, kCrewPointId) != 0) continue;
+        d->GetAttachmentParams(a, p, dir, r);
+        found = r.x != 0.0;
+        closedSeen = closedSeen || !found;
+    }
+    if (!found) return closedSeen ? kLaunchDockedClosed : kLaunchNoCrewPoint;
+
+    char dockedName[kVesselNameSize];
+    crew::CopyText(dockedName, sizeof dockedName, d->GetName(), kVesselNameSize - 1);
+    crew::FormatText(name, kVesselNameSize, "KvorT%s", dockedName);
+    crew::ReplaceChar(name, ' ', '_');
+    // The receiver takes only a transfer vessel named exactly for it: one that
+    // would be cut, changed or given a number suffix could never come aboard.
+    if (std::strcmp(name + kCrewPrefixChars, d->GetName()) != 0 || oapiGetObjectByName(name))
+        return kLaunchUnreceivable;
+
+    d->GetStatus(status);
+    PrepareStatus(status);
+    // The centre of the receiver's airlock box, from the numbers on its crew point.
+    const VECTOR3 centre = _V((p.x + p.y) / 2, (p.z + dir.x) / 2, (dir.y + dir.z) / 2);
+    d->Local2Rel(centre, status.rpos);
+
+    char recordText[kVesselNameSize];
+    crew::FormatText(recordText, sizeof recordText, "Kvor_%s", text);
+    FillRecord(recordText, nullptr, person.age, person.pulse, person.param, person.weight, 0);
+    WriteRecordFile(kTransferRecordPath, recordBuffer);
+    return 1;
+}
+
+void AirlockRecord::PrepareEva(const char* text, const CrewVesselRecord& person, const VECTOR3* pos,
+                               const VECTOR3* vel, VESSELSTATUS& status, char* name) {
+    // A turning vessel throws the member forward, as if he stepped off a roundabout.
+    VECTOR3 w;
+    vessel->GetAngularVel(w);
+    const double spin = kSpinPushFactor * (std::fabs(w.x) + std::fabs(w.y));
+    vessel->GetStatus(status);
+    PrepareStatus(status);
+    const VECTOR3 push = vel ? _V(vel->x, vel->y, spin + vel->z) : _V(0, 0, spin);
+    VECTOR3 pushGlobal;
+    vessel->GlobalRot(push, pushGlobal);
+    status.rvel = _V(status.rvel.x + pushGlobal.x, status.rvel.y + pushGlobal.y,
+                     status.rvel.z + pushGlobal.z);
+    vessel->Local2Rel(pos ? *pos : _V(0, 0, 0), status.rpos);
+    crew::FormatText(name, kVesselNameSize, "Kvor_%s", text);
+    FillRecord(name, person.mesh, person.age, person.pulse, person.param, person.weight, ejectMark);
+    WriteRecordFile(kEvaRecordPath, recordBuffer);
+}
+
 int AirlockRecord::LaunchCrewVessel(const char* text, int age, int param, int pulse, int weight,
                                     const char* mesh, const VECTOR3* pos, const VECTOR3* rot,
                                     const VECTOR3* vel) {
-    age = OrDefault(age, 0, 120, 41);
-    param = OrDefault(param, 0, 4000, 100);
-    pulse = OrDefault(pulse, 0, 140, 60);
+    CrewVesselRecord person{};
+    crew::CopyText(person.mesh, sizeof person.mesh, mesh, kRecordTextSize - 2);
+    person.age = OrDefault(age, 0, 120, 41);
+    person.param = OrDefault(param, 0, 4000, 100);
+    person.pulse = OrDefault(pulse, 0, 140, 60);
+    person.weight = weight;
     if (!vessel) return kLaunchNoVessel;
 
     VESSELSTATUS status;
     std::memset(&status, 0, sizeof status);
     char name[kLaunchNameSize];
-    bool transfer = false;
-    DOCKHANDLE dock = nullptr;
     OBJHANDLE docked = nullptr;
     if (noDockTransfer == 0 && vessel->DockCount() >= 1) {
-        dock = vessel->GetDockHandle(static_cast<UINT>(dockIndex));
+        DOCKHANDLE dock = vessel->GetDockHandle(static_cast<UINT>(dockIndex));
         docked = dock ? vessel->GetDockStatus(dock) : nullptr;
     }
-
-    if (docked) {
-        VESSEL* d = oapiGetVesselInterface(docked);
-        if (!d) return kLaunchNoVessel;
-        DWORD points = d->AttachmentCount(false);
-        if (points == 0) return kLaunchNoCrewPoint;
-        bool closedSeen = false, found = false;
-        VECTOR3 p, dir, r;
-        for (DWORD i = 0; i < points && !found; ++i) {
-            ATTACHMENTHANDLE a = d->GetAttachmentHandle(false, i);
-            const char* id = a ? d->GetAttachmentId(a) : nullptr;
-            if (!id || std::strcmp(id, kCrewPointId) != 0) continue;
-            d->GetAttachmentParams(a, p, dir, r);
-            if (r.x != 0.0)
-                found = true;
-            else
-                closedSeen = true;
-        }
-        if (!found) return closedSeen ? kLaunchDockedClosed : kLaunchNoCrewPoint;
-
-        char dockedName[kVesselNameSize];
-        crew::CopyText(dockedName, sizeof dockedName, d->GetName(), kVesselNameSize - 1);
-        crew::FormatText(name, kVesselNameSize, "KvorT%s", dockedName);
-        crew::ReplaceChar(name, ' ', '_');
-        // The receiver takes only a transfer vessel named exactly for it: one that
-        // would be cut, changed or given a number suffix could never come aboard.
-        if (std::strcmp(name + kCrewPrefixChars, d->GetName()) != 0 || oapiGetObjectByName(name))
-            return kLaunchUnreceivable;
-
-        d->GetStatus(status);
-        PrepareStatus(status);
-        const VECTOR3 centre = _V((p.x + p.y) / 2, (p.z + dir.x) / 2, (dir.y + dir.z) / 2);
-        d->Local2Rel(centre, status.rpos);
-
-        char recordText[kVesselNameSize];
-        crew::FormatText(recordText, sizeof recordText, "Kvor_%s", text);
-        FillRecord(recordText, nullptr, age, pulse, param, weight, 0);
-        WriteRecordFile(kTransferRecordPath, recordBuffer);
-        transfer = true;
+    const bool transfer = docked != nullptr;
+    if (transfer) {
+        int r = PrepareTransfer(docked, text, person, status, name);
+        if (r != 1) return r;
     } else {
-        VECTOR3 w;
-        vessel->GetAngularVel(w);
-        const double spin = kSpinPushFactor * (std::fabs(w.x) + std::fabs(w.y));
-        vessel->GetStatus(status);
-        PrepareStatus(status);
-        const VECTOR3 push = vel ? _V(vel->x, vel->y, spin + vel->z) : _V(0, 0, spin);
-        VECTOR3 pushGlobal;
-        vessel->GlobalRot(push, pushGlobal);
-        status.rvel = _V(status.rvel.x + pushGlobal.x, status.rvel.y + pushGlobal.y,
-                         status.rvel.z + pushGlobal.z);
-        vessel->Local2Rel(pos ? *pos : _V(0, 0, 0), status.rpos);
-        crew::FormatText(name, kVesselNameSize, "Kvor_%s", text);
-        FillRecord(name, mesh, age, pulse, param, weight, ejectMark);
-        WriteRecordFile(kEvaRecordPath, recordBuffer);
+        PrepareEva(text, person, pos, vel, status, name);
     }
 
     MakeVesselNameUnique(name, sizeof name);
@@ -157,8 +171,8 @@ int AirlockRecord::LaunchCrewVessel(const char* text, int age, int param, int pu
     if (!transfer) return 1;
     VESSEL* created = oapiGetVesselInterface(h);
     if (!created) return kLaunchNotCreated;
-    created->CreateAttachment(true, _V(age, pulse, weight), _V(0, 0, 0), _V(0, 0, 0),
-                              kEntrantPointId, false);
+    created->CreateAttachment(true, _V(person.age, person.pulse, person.weight), _V(0, 0, 0),
+                              _V(0, 0, 0), kEntrantPointId, false);
     return 2;
 }
 

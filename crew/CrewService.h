@@ -10,7 +10,7 @@ constexpr char kServiceLibraryPath[] = "modules\\Kvor.dll";
 #else
 constexpr char kServiceLibraryPath[] = "modules\\Kvor.so";
 #endif
-constexpr char kServiceLoadPath[] = "Modules\\Kvor.dll";     // loaded for the zone table
+constexpr char kServiceLoadPath[] = "Modules\\Kvor.dll";  // loaded for the zone table
 constexpr char kServiceVersionPath[] = "meshes\\Kvor\\ver.dtf";
 constexpr char kCrewVesselClass[] = "Kvor";
 constexpr float kRequiredServiceVersion = 2.0f;
