@@ -8,6 +8,7 @@
 #include "ActionZoneTable.h"
 #include "CrewFixture.h"
 #include "CrewManager.h"
+#include "ServiceNotice.h"
 
 namespace {
 
@@ -118,6 +119,43 @@ TEST(Notice, ABoundServiceAtTheRequiredVersionShowsNothing) {
         EXPECT_EQ(crew.noticeEnd, 0);
         EXPECT_EQ(std::string(oapiDebugString()), "left alone");
     });
+}
+
+TEST(Notice, TheTextsFollowTheirScheduleOverTwentySeconds) {
+    // Both kinds of notice, armed at system time 0; steps of 1/16 s keep the times exact.
+    for (int outdated : {0, 1}) {
+        InFreshProcess([&] {
+            CrewSim sim;
+            CrewManager crew;
+            ReadyShip(sim, crew);
+            crew.noticeEnd = oapiGetSysTime() + 20;
+            crew.serviceOutdated = outdated;
+            const std::string later = outdated ? "Your version of KVOR is outdated"
+                                               : "KVOR 2.0 will push this addon one step further.";
+            const std::string last = outdated ? "Your version of KVOR is outdated"
+                                              : "Don't Miss Kvor 2.0 for Orbiter (KVOR)";
+            struct Sample {
+                double t;
+                std::string text;
+            };
+            const Sample samples[] = {
+                {1.0, "Test require \"Kvor\" ver 2.0 or higher. Download at " VEXA_CREW_DOWNLOAD_URL
+                      " (19)"},
+                {12.0, later + " (8)"},
+                {16.25, last + " (4)"},
+                {16.875, ""},
+                {19.5, last + " (0)"},
+                {20.5, ""}};
+            for (const Sample& s : samples) {
+                while (oapiGetSysTime() < s.t) {
+                    sim.Step();
+                    crew.ShowServiceNotice("Test");
+                }
+                EXPECT_EQ(std::string(oapiDebugString()), s.text) << "at " << s.t << " s";
+            }
+            EXPECT_EQ(crew.noticeEnd, -1);
+        });
+    }
 }
 
 TEST(Notice, AnAddonNameWithPercentSignsIsShownAsText) {
