@@ -59,6 +59,22 @@ TEST_F(CrewRun, AMemberOnEvaWalksBackIntoTheOpenAirlockAndIsAboardAgain) {
               std::string::npos);
 }
 
+TEST_F(CrewRun, AnEjectedMemberIsThrownUpwardsAndComesToStandOnTheGround) {
+    ASSERT_EQ(Simhost("CrewEva.scn",
+                      "at 1.0 key O\nat 1.1 key J\nat 1.2 save flying.scn\n"
+                      "at 4.0 save landed.scn\n"),
+              0)
+        << run.err;
+    // The airlock was shut: an ejection does not need it.
+    EXPECT_NE(Block("flying.scn", "Ship1").find("AIRLOCK 0"), std::string::npos);
+    EXPECT_NE(Block("flying.scn", "Ship1").find("LASTLEAVE 1"), std::string::npos);
+    std::string flying = Block("flying.scn", "Kvor_Capt-John_Smith");
+    EXPECT_NE(flying.find("STATUS Orbiting Earth"), std::string::npos) << flying;
+    std::string landed = Block("landed.scn", "Kvor_Capt-John_Smith");
+    EXPECT_NE(landed.find("STATUS Landed Earth"), std::string::npos) << landed;
+    EXPECT_NE(landed.find("PERSON 41 60 75"), std::string::npos) << landed;
+}
+
 TEST_F(CrewRun, AFocusedMemberWalksOnKeysAndTheWalkCommandRefusesOtherVessels) {
     // Turn right and back (D, A), then four steps of 0.5 m forward (W) into the box.
     ASSERT_EQ(Simhost("CrewEva.scn",
