@@ -1,7 +1,5 @@
 // The roster in the scenario: one line "KVORCREW role-name-age-pulse-weight"
 // per member, blanks of the name written as '_'.
-#include <strings.h>
-
 #include <cstdlib>
 #include <cstring>
 
@@ -98,7 +96,7 @@ int CrewManager::ReadCrewStateLine(const char* line) {
         PublishSeats();
     }
     if (crewCount >= seatLimit) return 0;
-    if (::strncasecmp(line, kCrewItem, kCrewItemChars) != 0) return 0;
+    if (!crew::StartsWithNoCase(line, kCrewItem, kCrewItemChars)) return 0;
 
     const char* start = line + kCrewItemChars;
     while (IsBlank(*start)) ++start;

@@ -1,7 +1,5 @@
 #include "CrewText.h"
 
-#include <strings.h>
-
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -39,8 +37,28 @@ void ReplaceChar(char* text, char from, char to) {
     }
 }
 
+namespace {
+// ASCII only, as the simulator's own comparisons are.
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+}  // namespace
+
 bool EqualNoCase(const char* a, const char* b) {
-    return a && b && ::strcasecmp(a, b) == 0;
+    if (!a || !b) return false;
+    for (; *a && *b; ++a, ++b) {
+        if (Lower(*a) != Lower(*b)) return false;
+    }
+    return *a == *b;
+}
+
+bool StartsWithNoCase(const char* text, const char* prefix, size_t n) {
+    if (!text || !prefix) return false;
+    for (size_t i = 0; i < n; ++i) {
+        if (Lower(text[i]) != Lower(prefix[i])) return false;
+        if (!prefix[i]) return true;
+    }
+    return true;
 }
 
 }  // namespace crew
