@@ -98,7 +98,7 @@ TEST(CrewKeys, NobodyAboardToChooseEjectOrSendOut) {
 TEST(CrewKeys, AFailedEvaKeepsTheSlotAFailedEjectionGoesBackToSlotZero) {
     InOwnProcess([] {
         // Without the crew vessel class no member can leave: every launch fails.
-        missiontest::SimRootWithout root({"Vessels/Kvor.cfg"});
+        missiontest::SimRootWithout root({"Config/Vessels/Kvor.cfg"});
         MissionWorld w(PadScenario(kThreeAboard), root.Dir());
         ASSERT_TRUE(w.Ready());
         VEXA550& h = w.Heli();

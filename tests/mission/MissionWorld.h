@@ -80,20 +80,27 @@ inline std::string BarrelEastOfPad(const std::string& name, double metresEast) {
     return s.str();
 }
 
-// A simulator folder of its own: the build's, with the files named (relative,
-// '/' separated) left out of its Config folder; the other folders are links.
+// A simulator folder of its own: the build's, with the files named (relative
+// to it, '/' separated) left out. Its Config folder is a copy, since runs write
+// there; the files of the other folders are links to the build's.
 class SimRootWithout {
   public:
     explicit SimRootWithout(std::initializer_list<std::string> leftOut) {
         char tmpl[] = "/tmp/vexa-root-XXXXXX";
         dir_ = ::mkdtemp(tmpl);
         const fs::path build = VEXA_SIMROOT;
-        for (const fs::directory_entry& e : fs::directory_iterator(build)) {
-            if (e.path().filename() == "Config") continue;
-            fs::create_symlink(e.path(), dir_ / e.path().filename());
+        for (const fs::directory_entry& e : fs::recursive_directory_iterator(build)) {
+            const fs::path rel = fs::relative(e.path(), build);
+            if (e.is_directory()) {
+                fs::create_directories(dir_ / rel);
+            } else if (rel.has_parent_path()) {  // files at the top are the runs' logs
+                if (*rel.begin() == "Config")
+                    fs::copy_file(e.path(), dir_ / rel);
+                else
+                    fs::create_symlink(e.path(), dir_ / rel);
+            }
         }
-        fs::copy(build / "Config", dir_ / "Config", fs::copy_options::recursive);
-        for (const std::string& f : leftOut) fs::remove(dir_ / "Config" / f);
+        for (const std::string& f : leftOut) EXPECT_TRUE(fs::remove(dir_ / f)) << f;
     }
     ~SimRootWithout() { fs::remove_all(dir_); }
     std::string Dir() const { return dir_.string(); }
