@@ -169,9 +169,9 @@ class MissionWorld {
             ADD_FAILURE() << error;
             return false;
         }
-        const simhost::CommandSpec* spec = commands_.Find(lines[0].command);
+        const simhost::CommandSpec* entry = commands_.Find(lines[0].command);
         simhost::CommandContext ctx{World(), *runner_, lines[0]};
-        const bool done = spec->run(ctx, error);
+        const bool done = entry->run(ctx, error);
         World().CollectGarbage();
         if (why) *why = error;
         return done;
