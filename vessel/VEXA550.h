@@ -99,9 +99,6 @@ class VEXA550 : public VESSEL2 {
     CargoManager cargo;
     int32_t selectedCargoSlot = -1;  // set-up: -1 lets the cargo library choose a slot
 
-    // The crew handling that starts every step: arrivals, door zones, the
-    // crew-service notice and the add-crew dialog.
-    void HandleCrew();
     // Applies selectedAirlock to the crew library: its box, docking port and EVA
     // placement; the airlock keeps its open or closed state.
     void SelectAirlock();
@@ -138,7 +135,9 @@ class VEXA550 : public VESSEL2 {
     void SetUpBeacons();
     void SetUpCrew();
     void SetUpCargo();
-    // Phases of HandleCrew.
+    // The crew handling that starts every step, and its phases in their order
+    // (HandleCrew also keeps the crew-service notice on the debug line).
+    void HandleCrew();
     void ReportCrewArrival();
     void FollowDoorZones();
     void RunAddCrewDialog();
