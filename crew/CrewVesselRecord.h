@@ -23,6 +23,11 @@ struct CrewVesselRecord {
     int32_t ejectMark;  // 1 ejected, 0 EVA or transfer
 };
 
+// In memory the record has its file layout too, though files go through Pack/Unpack.
+static_assert(sizeof(CrewVesselRecord) == kCrewVesselRecordBytes);
+static_assert(offsetof(CrewVesselRecord, age) == 80 &&
+              offsetof(CrewVesselRecord, ejectMark) == 100);
+
 // The module-wide buffer that launches fill and the scan reads transfers into.
 extern CrewVesselRecord recordBuffer;
 
