@@ -1,4 +1,5 @@
-// A temporary simulator directory that the test process works in while it lives.
+// A temporary simulator directory that the test process works in while it lives,
+// and helpers to bring in parts of the build's installed simulator directory.
 #pragma once
 
 #include <unistd.h>
@@ -17,8 +18,11 @@ public:
     }
     ~TempSimRoot() {
         std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(dir_);
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
     }
+    TempSimRoot(const TempSimRoot&) = delete;
+    TempSimRoot& operator=(const TempSimRoot&) = delete;
     // Writes a file at a path relative to the root (forward slashes), making folders.
     void Write(const std::string& rel, const std::string& text) const {
         std::filesystem::path p = dir_ / rel;
@@ -26,6 +30,17 @@ public:
         std::ofstream(p, std::ios::binary) << text;
     }
     const std::filesystem::path& Dir() const { return dir_; }
+    // Makes a folder of the build's simulator directory ("Meshes", "Modules") appear here.
+    void LinkInstalled(const std::string& folder) const {
+        std::filesystem::create_directory_symlink(std::filesystem::path(VEXA_SIMROOT) / folder,
+                                                  dir_ / folder);
+    }
+    // Copies one file of the build's simulator directory to the same place here.
+    void CopyInstalled(const std::string& rel) const {
+        std::filesystem::path to = dir_ / rel;
+        std::filesystem::create_directories(to.parent_path());
+        std::filesystem::copy_file(std::filesystem::path(VEXA_SIMROOT) / rel, to);
+    }
 
 private:
     std::filesystem::path dir_;

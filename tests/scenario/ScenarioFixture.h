@@ -14,16 +14,15 @@
 
 #include "core/EventLog.h"
 #include "core/World.h"
+#include "platform/TempSimRoot.h"
 
 namespace scenariotest {
 
 namespace fs = std::filesystem;
 
-class SimDir {
+class SimDir : public TempSimRoot {
   public:
     SimDir() {
-        char tmpl[] = "/tmp/vexa_scenario_XXXXXX";
-        root_ = mkdtemp(tmpl);
         Write("Config/Vessels/Bare.cfg", "; no keys\n");
         Write("Config/Vessels/Dockable.cfg",
               "Size = 4\nMass = 2000\nPropellantResource1 = 500\nPropellantResource2 = 100\n"
@@ -36,26 +35,9 @@ class SimDir {
               "Size = 1\nMass = 500\nTouchdownPoints = 0 -0.5 0.5  -0.5 -0.5 -0.5  0.5 -0.5 -0.5\n"
               "BEGIN_ATTACHMENT\nP 0 0.5 0  0 1 0  0 0 1  HOLKCG\nEND_ATTACHMENT\n");
         // The built modules, meshes and sounds, and the helicopter's class, as installed.
-        const fs::path installed(VEXA_SIMROOT);
-        for (const char* folder : {"Meshes", "Modules", "Sound"})
-            fs::create_directory_symlink(installed / folder, root_ / folder);
-        fs::copy_file(installed / "Config" / "Vessels" / "VEXA550.cfg",
-                      root_ / "Config" / "Vessels" / "VEXA550.cfg");
-        previous_ = fs::current_path();
-        fs::current_path(root_);
+        for (const char* folder : {"Meshes", "Modules", "Sound"}) LinkInstalled(folder);
+        CopyInstalled("Config/Vessels/VEXA550.cfg");
     }
-    ~SimDir() {
-        fs::current_path(previous_);
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-    void Write(const std::string& relative, const std::string& text) const {
-        fs::create_directories((root_ / relative).parent_path());
-        std::ofstream(root_ / relative) << text;
-    }
-
-  private:
-    fs::path root_, previous_;
 };
 
 // Collects the world's warnings.

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "VesselAPI.h"
+#include "platform/EventRecorder.h"
+#include "platform/TempSimRoot.h"
 #include "core/EventLog.h"
 #include "core/World.h"
 #include "visual/Mesh.h"
@@ -22,50 +24,17 @@ namespace visualtest {
 
 namespace fs = std::filesystem;
 
-class SimDir {
+// A bare vessel class (no module, no keys) and the generated meshes.
+class SimDir : public TempSimRoot {
   public:
     SimDir() {
-        char tmpl[] = "/tmp/vexa_visual_XXXXXX";
-        root_ = mkdtemp(tmpl);
-        fs::create_directories(root_ / "Config" / "Vessels");
-        std::ofstream(root_ / "Config" / "Vessels" / "Bare.cfg") << "; a vessel of meshes only\n";
-        fs::create_directory_symlink(fs::path(VEXA_SIMROOT) / "Meshes", root_ / "Meshes");
-        previous_ = fs::current_path();
-        fs::current_path(root_);
+        Write("Config/Vessels/Bare.cfg", "; a vessel of meshes only\n");
+        LinkInstalled("Meshes");
     }
-    ~SimDir() {
-        fs::current_path(previous_);
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-    const fs::path& Root() const { return root_; }
-    void Write(const std::string& relative, const std::string& text) const {
-        fs::create_directories((root_ / relative).parent_path());
-        std::ofstream(root_ / relative) << text;
-    }
-
-  private:
-    fs::path root_, previous_;
+    const fs::path& Root() const { return Dir(); }
 };
 
-// Collects the world's events.
-struct Events {
-    host::EventLog log;
-    std::vector<std::string> lines;
-    host::World& world;
-    explicit Events(host::World& w) : world(w) {
-        log.SetListener([this](const host::Event& e) { lines.push_back(e.Finish()); });
-        w.SetEventLog(&log);
-    }
-    ~Events() { world.SetEventLog(nullptr); }
-    std::vector<std::string> OfType(const std::string& type) const {
-        std::vector<std::string> out;
-        for (const auto& l : lines) {
-            if (l.find("\"type\":\"" + type + "\"") != std::string::npos) out.push_back(l);
-        }
-        return out;
-    }
-};
+using Events = EventRecorder;
 
 // The signed turn [deg] by which a vertex moved about the axis through ref,
 // measured in the plane across the axis (right-hand sense on the coordinates).
