@@ -154,3 +154,34 @@ TEST(AddCrewDialog, AFullHelicopterRefusesTheSeventhMember) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AddCrewDialog, TheCallbackStoresOnlyForTheBoxThatWaits) {
+    const struct {
+        uint8_t step;
+        const char* text;
+        bool answer;
+        uint8_t stepAfter;
+        const char* stored;  // name|age|function afterwards
+    } cases[] = {
+        {2, "Jo", true, 3, "Jo||"},   {4, "7", true, 5, "|7|"},  // each box its own text
+        {6, "Sci", true, 7, "||Sci"}, {2, "J", false, 2, "||"},  // too short
+        {6, "S", false, 6, "||"},     {4, "", false, 4, "||"},
+        {0, "John", true, 0, "||"},   {3, "John", true, 3, "||"},  // no box waits
+        {7, "John", true, 7, "||"},   {0, "J", false, 0, "||"},
+    };
+    for (const auto& c : cases) {
+        AddCrewRecord r = {};
+        r.addCrewStep = c.step;
+        char text[64];
+        std::snprintf(text, sizeof text, "%s", c.text);
+        EXPECT_EQ(AddCrewInputCallback(nullptr, text, &r.addCrewStep), c.answer)
+            << int(c.step) << " '" << c.text << "'";
+        EXPECT_EQ(r.addCrewStep, c.stepAfter) << int(c.step) << " '" << c.text << "'";
+        EXPECT_EQ(std::string(r.addCrewName) + "|" + r.addCrewAge + "|" + r.addCrewRole, c.stored)
+            << int(c.step) << " '" << c.text << "'";
+    }
+}
+
+}  // namespace
