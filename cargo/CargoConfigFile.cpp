@@ -62,7 +62,10 @@ void ReadConfigLine(const char* line, CargoConfig& config) {
         CopyFirstWord(config.forceName, sizeof config.forceName, value, kCargoForceNameLength);
     } else if (StartsWith(line, "HkDescription")) {
         if (!value) return;
-        CopyDescription(config.description, sizeof config.description, value);
+        // The description starts past the spaces only: a tab is below 14 and ends it.
+        const char* text = std::strchr(line, '=') + 1;
+        while (*text == ' ') ++text;
+        CopyDescription(config.description, sizeof config.description, text);
         config.found |= kCargoFoundDescription;
     } else if (StartsWith(line, "Mass")) {
         if (!value) return;

@@ -19,11 +19,12 @@ struct TypeSummary {
     int mass;  // [kg] 0..10000
 };
 
-// The description value: past the blanks after the first '=', at most 29
-// characters, cut at a ';' or at the first byte outside 14..127 (the line end).
+// The description value: past the spaces after the first '=', at most 29
+// characters, cut at a ';' or at the first byte outside 14..127 (the line end;
+// a tab too, so a tab right after the '=' leaves the description empty).
 void ReadShortDescription(const char* line, TypeSummary& summary) {
     const char* value = std::strchr(line, '=') + 1;
-    while (*value == ' ' || *value == '\t') ++value;
+    while (*value == ' ') ++value;
     char text[kCargoDescriptionLength + 1];
     CopyCargoTextPart(text, sizeof text, value, kCargoDescriptionLength);
     for (char* c = text; *c; ++c) {

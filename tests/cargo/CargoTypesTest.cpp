@@ -36,6 +36,8 @@ TEST_F(CargoTest, ShortReaderShowsDescriptionAndWholeMass) {
         {"; Mass = 99\nHkDescription\nHkDescription = A description far longer than 29\n",
          "0-A description far longer than mass:0kg [T]"},
         {"HkDescription =   Tabbed\tpart\r\nEmptyMass=12\r\n", "0-Tabbed mass:12kg [T]"},
+        // Only spaces lead to the text; a tab is a byte below 14 and ends it at once.
+        {"HkDescription =\tTabbed part\nMass = 5\n", "0- mass:5kg [T]"},
     };
     for (const Case& c : cases) {
         WriteTypeText("T", c.text);
@@ -79,6 +81,12 @@ TEST_F(CargoTest, FullReaderTakesEachKeyItsOwnWay) {
     EXPECT_STREQ(c.description, "Supply crate ");
     EXPECT_DOUBLE_EQ(c.mass, 350.5);
     EXPECT_EQ(c.found, kCargoConfigComplete);
+
+    // Only spaces lead to the description; a tab is a byte below 14 and ends it.
+    WriteTypeText("Tabbed", "HkDescription =\tTabbed part\n");
+    ASSERT_EQ(m.ReadCargoConfig("Tabbed", c), 1);
+    EXPECT_STREQ(c.description, "");
+    EXPECT_EQ(c.found, kCargoFoundDescription);
 }
 
 TEST_F(CargoTest, FullReaderMarksWhatIsMissing) {
