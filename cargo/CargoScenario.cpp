@@ -64,6 +64,11 @@ void CargoManager::WriteCargoState(FILEHANDLE scn) {
     if (line[0]) oapiWriteScenario_string(scn, kScenarioItem, line);
 }
 
+// A grappled vessel brings its own mass aboard, which may be above the 10000 kg
+// of any counted cargo; such a mass is written, so it is read back too, up to the
+// largest mass limit a carrier can have.
+constexpr long kLargestSavedMass_kg = 10000000;
+
 int CargoManager::ReadCargoStateLine(char* line) {
     if (!enabled || setupState != kCargoStateDeclared || !line) return 0;
     char* next = std::strstr(line, kLineStart);
@@ -109,7 +114,7 @@ char* CargoManager::ReadCargoItem(char* item) {
     char* massComma = NextComma(occupiedComma + 1, end);
     if (!massComma) return fields;
     long mass = FieldValue(massComma + 1);
-    if (mass < 0 || mass > static_cast<long>(kCargoCountedMassLimit)) return fields;
+    if (mass < 0 || mass > kLargestSavedMass_kg) return fields;
 
     char* nameStart = NextComma(massComma + 1, end);
     char* nameEnd = nameStart ? NextComma(nameStart + 1, end) : nullptr;

@@ -89,9 +89,11 @@ TEST_F(CargoTest, CargoLinesLoadEachGoodItemAndSkipEachBadOne) {
          {{0, 0, 0}, barrel, empty}},
         {{"HOLK @@45,1,1,480,Barrel,@@2,1,1,480,Barrel,"}, 1, {empty, empty, barrel}},
         {{"HOLK @@0,1,7,0,@@1,1,1,480,Barrel,"}, 1, {empty, barrel, empty}},
-        {{"HOLK @@0,1,1,10001,Barrel,@@1,1,1,-1,Barrel,@@2,1,1,10000,Barrel,"},
+        // A mass above 10000 kg comes from a grappled vessel: kept, not counted.
+        {{"HOLK @@0,1,1,10000001,Barrel,@@1,1,1,-1,Barrel,@@2,1,1,10000,Barrel,"},
          1,
          {empty, empty, {1, 1, 10000}}},
+        {{"HOLK @@0,1,1,12500,Barrel,"}, 1, {{1, 1, 12500}, empty, empty}},
         {{"HOLK @@0,1,1,480@@1,1,1,480,Barrel,"}, 1, {empty, barrel, empty}},
         {{"HOLK @@0,1,1,480,Barrel"}, 1, {empty, empty, empty}},
         {{"HOLK @@0,1,1,70," + longName + ",@@1,1,1,480,Barrel,"}, 1, {{1, 1, 70}, barrel, empty}},
