@@ -122,24 +122,29 @@ TEST_F(AeroWorld, ControlSurfacesFollowTheirLevelsAndTheAttitudeControls) {
     const double speed = 30.0;
     VESSEL& v = Glider(_V(0, 0, speed));
     v.CreateControlSurface2(AIRCTRL_ELEVATOR, 2.0, 1.5, _V(0, 0, -5.0));
-    v.CreateControlSurface2(AIRCTRL_AILERON, 1.0, 1.0, _V(-3.0, 0, 0));  // left: negative x axis
+    v.CreateControlSurface2(AIRCTRL_AILERON, 1.0, 1.0, _V(-3.0, 0, 0));   // left: negative x axis
+    v.CreateControlSurface2(AIRCTRL_RUDDER, 1.5, 2.0, _V(0, 1.0, -6.0));  // automatic: y axis
     const double q = Q(v, speed);
     struct Case {
-        double elevator, aileron;
+        double elevator, aileron, rudder;
         VECTOR3 force;
     } cases[] = {
-        {0.5, 0.0, _V(0, -0.5 * 2.0 * q * 1.5, -0.5 * 2.0 * q)},
-        {-1.0, 0.0, _V(0, 2.0 * q * 1.5, -2.0 * q)},
-        {0.0, 1.0, _V(0, q, -q)},  // the left aileron lifts its side: bank right
+        {0.5, 0.0, 0.0, _V(0, -0.5 * 2.0 * q * 1.5, -0.5 * 2.0 * q)},
+        {-1.0, 0.0, 0.0, _V(0, 2.0 * q * 1.5, -2.0 * q)},
+        {0.0, 1.0, 0.0, _V(0, q, -q)},  // the left aileron lifts its side: bank right
+        {0.0, 0.0, 0.5, _V(-0.5 * 1.5 * q * 2.0, 0, -0.5 * 1.5 * q)},  // pushes the tail left
+        {0.0, 0.0, -1.0, _V(1.5 * q * 2.0, 0, -1.5 * q)},
     };
     for (const Case& c : cases) {
         v.SetControlSurfaceLevel(AIRCTRL_ELEVATOR, c.elevator);
         v.SetControlSurfaceLevel(AIRCTRL_AILERON, c.aileron);
-        SCOPED_TRACE(c.elevator + 10.0 * c.aileron);
+        v.SetControlSurfaceLevel(AIRCTRL_RUDDER, c.rudder);
+        SCOPED_TRACE(c.elevator + 10.0 * c.aileron + 100.0 * c.rudder);
         EXPECT_VEC_NEAR(LoadsOf(v).force_N, c.force, 1e-6);
     }
     // Pitch-up on the attitude controls drives the elevator up, unless the control mode leaves it.
     v.SetControlSurfaceLevel(AIRCTRL_AILERON, 0.0);
+    v.SetControlSurfaceLevel(AIRCTRL_RUDDER, 0.0);
     v.SetControlSurfaceLevel(AIRCTRL_ELEVATOR, 0.0);
     PROPELLANT_HANDLE p = v.CreatePropellantResource(1.0);
     THRUSTER_HANDLE t = v.CreateThruster(_V(0, 0, 1), _V(0, 0, 0), 0.0, p);

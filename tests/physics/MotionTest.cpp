@@ -70,6 +70,37 @@ TEST_F(FlightWorld, DroppedVesselTouchesDownLandsAndLiftsOffUnderForce) {
     EXPECT_NEAR(v.GetAltitude(), 1.0 + 0.5 * g0 * 0.25, 0.1);
 }
 
+TEST_F(FlightWorld, TiltedTouchdownPointsAllRestOnTheGroundWithTheCentreAtCogElev) {
+    // Nose point lower than the two rear points: the plane is tilted about x.
+    const VECTOR3 pts[3] = {_V(0, -2.0, 3.0), _V(-2.0, -1.0, -1.0), _V(2.0, -1.0, -1.0)};
+    // The plane's distance from the centre: normal (0, 4, 1)/sqrt(17), offset through pts[1].
+    const double elev = (4.0 * 1.0 + 1.0 * 1.0) / std::sqrt(17.0);
+    struct Case {
+        const char* name;
+        bool landed;
+    } cases[] = {{"placed landed", true}, {"dropped from 6 m", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VESSEL& v = c.landed ? Box(std::string("Tilted") + c.name) : FlyingBox("Dropped", 6.0);
+        v.SetTouchdownPoints(pts[0], pts[1], pts[2]);
+        EXPECT_NEAR(v.GetCOG_elev(), elev, 1e-12);
+        if (!c.landed) Run(3.0);
+        VESSELSTATUS2 s{};
+        s.version = 2;
+        v.GetStatusEx(&s);
+        EXPECT_EQ(s.status, 1);
+        EXPECT_NEAR(v.GetAltitude(), elev, 1e-9);
+        VECTOR3 pos;
+        v.GetGlobalPos(pos);
+        EXPECT_NEAR(Len(pos) - kR, elev, 1e-6);
+        for (const VECTOR3& p : pts) {
+            VECTOR3 g;
+            v.Local2Global(p, g);
+            EXPECT_NEAR(Len(g) - kR, 0.0, 1e-6);
+        }
+    }
+}
+
 TEST_F(FlightWorld, VesselSlidingOnItsPointsStopsUnderFrictionAndBrakes) {
     VESSEL& v = FlyingBox("Slider", 1.0, _V(0, 0, 10.0));  // points on the ground, 10 m/s east
     v.SetMaxWheelbrakeForce(2000.0);
