@@ -11,6 +11,7 @@
 #include <new>
 
 #include "ModuleVersion.h"
+#include "OwnExport.h"
 #include "Orbitersdk.h"
 #include "VEXA550.h"
 #include "platform/Library.h"
@@ -28,8 +29,8 @@ __attribute__((constructor)) void ModuleAttach() {
     gInstance = info.dli_fbase;
     InitLib(gInstance);
     platform::LibraryHandle self = platform::FindLoadedLibrary(info.dli_fname);
-    void* exitFn = platform::FindSymbol(self, "ExitModule");
-    if (!exitFn) exitFn = platform::FindSymbol(self, "opcDLLExit");
+    void* exitFn = FindOwnExport(self, gInstance, "ExitModule");
+    if (!exitFn) exitFn = FindOwnExport(self, gInstance, "opcDLLExit");
     gExit = reinterpret_cast<ExitFunction>(exitFn);
     // The lookup took a reference of its own; the host's reference keeps the module.
     platform::UnloadLibrary(self);

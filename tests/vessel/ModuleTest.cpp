@@ -2,10 +2,13 @@
 // right after construction.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <cstring>
 
 #include "HeliFixture.h"
 #include "ModuleVersion.h"
+#include "OwnExport.h"
 #include "platform/Library.h"
 
 namespace {
@@ -26,6 +29,21 @@ TEST(ModuleExports, VersionDateAndLifeCycle) {
     EXPECT_EQ(platform::FindSymbol(lib, "_ZN7VEXA55015SetUpAnimationsEv"), nullptr);
     platform::UnloadLibrary(lib);
     EXPECT_EQ(ModuleInterfaceVersion(), 100830);
+}
+
+TEST(ModuleExports, TheExitLookupTakesOnlyTheModulesOwnExports) {
+    platform::LibraryHandle lib = platform::LoadLibraryFile("Modules\\VEXA550.dll");
+    ASSERT_NE(lib, nullptr) << platform::LastLibraryError();
+    void* init = platform::FindSymbol(lib, "ovcInit");
+    Dl_info info{};
+    ASSERT_NE(::dladdr(init, &info), 0);
+    EXPECT_EQ(FindOwnExport(lib, info.dli_fbase, "ovcInit"), init);
+    // A lookup through the module's handle also finds what its libraries export;
+    // such a function is not the module's, so it is never kept as its exit.
+    ASSERT_NE(platform::FindSymbol(lib, "malloc"), nullptr);
+    EXPECT_EQ(FindOwnExport(lib, info.dli_fbase, "malloc"), nullptr);
+    EXPECT_EQ(FindOwnExport(lib, info.dli_fbase, "ExitModule"), nullptr);
+    platform::UnloadLibrary(lib);
 }
 
 TEST_F(HeliTest, StateAfterConstruction) {
