@@ -7,8 +7,8 @@
 // principal moments of inertia (mass x PMI, Runge-Kutta with the torque held)
 // and turns the attitude by the mean angular velocity of the step. Docked
 // vessels and the vessels hanging from them move as one body with the leader's
-// inertia scaled to their joint mass; their forces and weights add up. Forces added with AddForce act in this step
-// only and are cleared afterwards.
+// inertia scaled to their joint mass; their forces and weights add up. Forces added with AddForce
+// act in this step only and are cleared afterwards.
 #pragma once
 
 namespace host {
