@@ -11,8 +11,8 @@ namespace {
 constexpr size_t kDebugLineSize = 256;
 
 const char kNotInitialisedText[] = "%s ERROR KVOR 2.0 not properly initialised in your code.";
-const char kDownloadText[] =
-    "%s require \"Kvor\" ver 2.0 or higher. Download at " VEXA_CREW_DOWNLOAD_URL " (%0.0f)";
+// The download address is a setting: it goes in as text, never as part of the format.
+const char kDownloadText[] = "%s require \"Kvor\" ver 2.0 or higher. Download at %s (%0.0f)";
 const char kOutdatedText[] = "Your version of KVOR is outdated (%0.0f)";
 const char kPushText[] = "KVOR 2.0 will push this addon one step further. (%0.0f)";
 const char kDontMissText[] = "Don't Miss Kvor 2.0 for Orbiter (KVOR) (%0.0f)";
@@ -32,7 +32,7 @@ void CrewManager::ShowServiceNotice(const char* addonName) {
     const double rem = noticeEnd - t;
     if (rem > kNoticeBlinkS) {
         if (std::fmod(t, kNoticeCycleS) < kNoticeFirstTextS)
-            crew::FormatText(line, kDebugLineSize, kDownloadText, addon, rem);
+            crew::FormatText(line, kDebugLineSize, kDownloadText, addon, VEXA_CREW_DOWNLOAD_URL, rem);
         else if (serviceOutdated == 1)
             crew::FormatText(line, kDebugLineSize, kOutdatedText, rem);
         else
