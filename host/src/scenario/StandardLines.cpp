@@ -340,7 +340,13 @@ void ReportPassedOverLines(World& world) {
         if (keys.empty()) continue;
         std::string list;
         for (const std::string& k : keys) list += (list.empty() ? "" : " ") + k;
-        Warn(*v, "scenario lines not known to the host, passed over: " + list);
+        if (v->OwningModule()) {
+            // A module hands the host every line of its block, its own items among
+            // them; the host cannot tell those from mistakes, so it only records them.
+            world.Emit(world.MakeEvent("passed-over").Str("vessel", v->Name()).Str("keys", list));
+        } else {
+            Warn(*v, "scenario lines not known to the host, passed over: " + list);
+        }
         v->unknownLines.clear();  // reported: a later load reports only its own
     }
 }
