@@ -3,7 +3,9 @@
 // Esc ESCAPE; the host's own flight keys: Page Up / Page Down hover throttle
 // +/- 5 %, the arrows pitch and bank (a short attitude pulse), Home / End main
 // throttle, '>' and '<' time acceleration x10 / x0.1, Ctrl+Q quit. While an
-// input box is open, a typed line answers it (an empty line escapes).
+// input box is open, a typed line answers it (an empty line escapes). The
+// host's own keys work as in every run: T and R (when the vessel passes them
+// on) time acceleration, Ctrl+P pause, Ctrl+S quick save.
 #include "FlyMode.h"
 
 #include <poll.h>
@@ -60,7 +62,6 @@ struct Pilot {
     double hover = 0.0, main = 0.0;
     double pulseUntil = -1.0;
     THGROUP_TYPE pulseGroup = THGROUP_ATT_PITCHUP;
-    double timeWarp = 1.0;
     bool quit = false;
     std::string message;
 };
@@ -108,9 +109,9 @@ void HandleByte(Runner& r, Pilot& p, int c) {
             Press(r, p, "ESCAPE", {});
         }
     } else if (c == '>') {
-        p.timeWarp = std::min(100000.0, p.timeWarp * 10.0);
+        r.World().SetTimeWarp(r.World().TimeWarp() * 10.0);
     } else if (c == '<') {
-        p.timeWarp = std::max(0.1, p.timeWarp / 10.0);
+        r.World().SetTimeWarp(r.World().TimeWarp() / 10.0);
     } else if (c >= 1 && c <= 26 && c != '\t' && c != '\r') {
         Press(r, p, std::string(1, static_cast<char>('A' + c - 1)), {"ctrl"});
     } else if (std::isupper(c)) {
@@ -141,7 +142,8 @@ void AnswerBox(Runner& r, Pilot& p) {
 void Draw(Runner& r, const Pilot& p) {
     host::World& w = r.World();
     std::printf("\x1b[H\x1b[2J");
-    std::printf("simhost fly   t = %.1f s   x%g   Ctrl+Q quits\r\n", w.SimTime(), p.timeWarp);
+    std::printf("simhost fly   t = %.1f s   x%g%s   Ctrl+Q quits\r\n", w.SimTime(), w.TimeWarp(),
+                w.Paused() ? "   paused" : "");
     if (host::Vessel* f = w.Focus()) {
         VESSEL& v = *f->Interface();
         std::printf("%s (%s)  alt %.1f m  airspeed %.1f m/s  %s  hover %.0f %%\r\n", f->Name().c_str(),
@@ -170,6 +172,7 @@ int Fly(Runner& runner) {
     }
     host::World& w = runner.World();
     w.SetRealTimeClock(true);
+    runner.SetInteractive(true);
     Pilot pilot;
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
@@ -180,7 +183,7 @@ int Fly(Runner& runner) {
         auto now = Clock::now();
         double real = std::chrono::duration<double>(now - last).count();
         last = now;
-        owed += real * pilot.timeWarp;
+        if (!w.Paused()) owed += real * w.TimeWarp();
         sinceDraw += real;
         int steps = 0;
         while (owed >= w.StepLength() && steps < 1000) {

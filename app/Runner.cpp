@@ -158,7 +158,8 @@ int Runner::Finish() {
 }
 
 bool Runner::Save(const std::string& path, std::string& error) {
-    std::string target = UserPath(path);
+    // The quick save goes to the simulator directory's scenarios, as the simulator's does.
+    std::string target = path == kQuickSave ? path : UserPath(path);
     if (!host::SaveScenarioFile(*world_, target, error)) return false;
     world_->Emit(world_->MakeEvent("save").Str("file", path));
     return true;
@@ -206,9 +207,28 @@ bool Runner::PressKey(const std::string& keyName, const std::vector<std::string>
                      .Str("key", KeyName(code))
                      .Str("mods", mods)
                      .Int("consumed", consumed));
+    if (!consumed && !HostKey(code, kstate, error)) return false;
     if (host::Vessel* still = world_->Find(focus->Id()); still && still->Interface2()) {
         kstate[code] = 0;
         still->Interface2()->clbkConsumeBufferedKey(code, false, kstate);
+    }
+    return true;
+}
+
+// The host's own keys, for presses the focus vessel did not consume: T and R
+// time acceleration, Ctrl+P pause (only where a person watches), Ctrl+S save.
+bool Runner::HostKey(DWORD code, const char* kstate, std::string& error) {
+    const bool ctrl = KEYDOWN(kstate, OAPI_KEY_LCONTROL) || KEYDOWN(kstate, OAPI_KEY_RCONTROL);
+    if (!ctrl && code == OAPI_KEY_T) world_->SetTimeWarp(world_->TimeWarp() * 10.0);
+    if (!ctrl && code == OAPI_KEY_R) world_->SetTimeWarp(world_->TimeWarp() / 10.0);
+    if (ctrl && code == OAPI_KEY_S) return Save(kQuickSave, error);
+    if (ctrl && code == OAPI_KEY_P) {
+        if (!interactive_) {
+            world_->Warn("pause is for interactive runs; a scripted run keeps its time");
+        } else {
+            world_->SetPaused(!world_->Paused());
+            world_->Emit(world_->MakeEvent("pause").Bool("paused", world_->Paused()));
+        }
     }
     return true;
 }

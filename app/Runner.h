@@ -40,9 +40,15 @@ public:
     bool Save(const std::string& path, std::string& error);
     // A path given by the user, made absolute against the starting folder.
     std::string UserPath(const std::string& path) const;
+    // Terminal runs: a person watches, so the host's pause key acts.
+    void SetInteractive(bool on) { interactive_ = on; }
+
+    // Where Ctrl+S saves, in the simulator directory.
+    static constexpr const char* kQuickSave = "Scenarios/Quicksave.scn";
 
 private:
     bool RunDue(std::string& error);
+    bool HostKey(DWORD code, const char* kstate, std::string& error);
 
     RunOptions options_;
     std::string startDir_;
@@ -53,6 +59,7 @@ private:
     CommandTable commands_;
     std::vector<ScriptLine> script_;
     size_t nextLine_ = 0;
+    bool interactive_ = false;
 };
 
 // Finds the simulator directory: the given one, else simroot beside the binary's folder.

@@ -2,6 +2,8 @@
 // event log and the determinism of a run.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "RunSimhost.h"
 
 namespace {
@@ -71,6 +73,33 @@ TEST(Simhost, SameScenarioAndScriptGiveIdenticalOutputs) {
     EXPECT_EQ(run.Read("a.csv"), run.Read("b.csv"));
     EXPECT_EQ(run.Read("mid.scn"), mid);
     EXPECT_FALSE(run.Read("a.csv").empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Simhost, HostKeysAccelerateTimeAndQuickSave) {
+    SimhostRun run;
+    run.Write("two.scn", kTwoBoxes);
+    std::filesystem::create_directories(run.Path("root/Config/Vessels"));
+    std::filesystem::create_directories(run.Path("root/Scenarios"));
+    run.Write("root/Config/Vessels/PlainBox.cfg", "Size = 2\nMass = 500\n");
+    std::string script;
+    for (int i = 0; i < 7; ++i) script += "at 0." + std::to_string(i + 1) + " key T\n";
+    script += "at 1 key R\nat 1.5 key S ctrl\nat 1.6 key P ctrl\n";
+    run.Write("s.script", script);
+    ASSERT_EQ(run.Run("run two.scn --root root --no-sound --script s.script --events ev.jsonl --quiet"), 0)
+        << run.err;
+    std::string ev = run.Read("ev.jsonl");
+    // Ten times faster per press, up to 100000; R slows down again.
+    for (const char* warp : {"\"warp\":10}", "\"warp\":100000}", "\"warp\":10000}"})
+        EXPECT_NE(ev.find(warp), std::string::npos) << warp;
+    EXPECT_EQ(ev.find("\"warp\":1000000"), std::string::npos);
+    // Ctrl+S saves into the simulator directory's scenarios.
+    EXPECT_NE(run.Read("root/Scenarios/Quicksave.scn").find("BoxA:PlainBox"), std::string::npos);
+    // A scripted run does not pause: its script runs on simulated time.
+    EXPECT_NE(ev.find("pause is for interactive runs"), std::string::npos);
 }
 
 }  // namespace

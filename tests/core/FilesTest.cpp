@@ -6,6 +6,7 @@
 #include "OrbiterAPI.h"
 #include "Script.h"
 #include "core/ClassConfig.h"
+#include "core/World.h"
 #include "core/EventLog.h"
 #include "scenario/ScenarioFile.h"
 
@@ -115,6 +116,9 @@ TEST(EventLog, WritesOneJsonObjectWithExactNumbers) {
               "{\"t\":0.1,\"type\":\"hud\",\"text\":\"Slot 1 \\\"Bob\\\"\\n\",\"x\":5,\"y\":0,"
               "\"consumed\":1,\"open\":true}");
     EXPECT_EQ(host::FormatNumber(1.0 / 3.0), "0.3333333333333333");
+    EXPECT_EQ(host::FormatNumber(100000), "100000");
+    EXPECT_EQ(host::FormatNumber(-669375.5), "-669375.5");
+    EXPECT_EQ(host::FormatNumber(2.5e-9), "2.5e-09");
     EXPECT_EQ(host::FormatNumber(1e300 * 1e300), "null");
 }
 
@@ -124,6 +128,25 @@ TEST(Date2Int, GivesTheDateAsAnInteger) {
     EXPECT_EQ(Date2Int("Jan  1 1999"), 990101);
     EXPECT_EQ(Date2Int("Foo 1 2010"), 0);
     EXPECT_EQ(Date2Int(nullptr), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(World, SystemTimeOfAScriptedRunFollowsTheTimeAcceleration) {
+    host::World world(7);
+    world.SetStepLength(0.5);
+    world.Step();
+    EXPECT_DOUBLE_EQ(world.SysTime(), 0.5);
+    world.SetTimeWarp(10);
+    world.Step();
+    EXPECT_DOUBLE_EQ(world.SimTime(), 1.0);
+    EXPECT_DOUBLE_EQ(world.SysTime(), 0.55);
+    world.SetTimeWarp(1e9);
+    EXPECT_EQ(world.TimeWarp(), 100000.0);
+    world.SetTimeWarp(0.001);
+    EXPECT_EQ(world.TimeWarp(), 0.1);
 }
 
 }  // namespace

@@ -9,8 +9,13 @@ namespace host {
 std::string FormatNumber(double value) {
     if (!std::isfinite(value)) return "null";
     if (value == 0.0) return "0";  // no "-0"
+    // Shortest text that reads back exactly; plain digits for everyday sizes
+    // (100000, not 1e+05), exponents only for the very small and very large.
     char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    const double a = std::fabs(value);
+    auto [end, ec] = (a >= 1e-5 && a < 1e15)
+                         ? std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed)
+                         : std::to_chars(buf, buf + sizeof buf, value);
     if (ec != std::errc()) return "null";
     return std::string(buf, end);
 }

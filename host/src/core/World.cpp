@@ -19,6 +19,12 @@ double MonotonicSeconds() {
 }
 }  // namespace
 
+void World::SetTimeWarp(double warp) {
+    constexpr double kSlowest = 0.1, kFastest = 100000.0;
+    timeWarp_ = warp < kSlowest ? kSlowest : (warp > kFastest ? kFastest : warp);
+    Emit(MakeEvent("warp").Num("warp", timeWarp_));
+}
+
 void World::SetRealTimeClock(bool on) {
     realClock_ = on;
     clockStart_ = MonotonicSeconds() - systime_;
@@ -206,7 +212,7 @@ void World::Step() {
     if (realClock_) {
         systime_ = MonotonicSeconds() - clockStart_;
     } else {
-        systime_ += dt;  // scripted runs: system time runs with the simulation
+        systime_ += dt / timeWarp_;  // scripted runs: as if the run went in real time
     }
     ++steps_;
     for (ObjectId id : ids) {

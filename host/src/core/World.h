@@ -73,6 +73,13 @@ public:
     // Interactive runs: system time follows the real clock. Scripted runs (the
     // default): it advances with the steps, as if the run were in real time.
     void SetRealTimeClock(bool on);
+    // Time acceleration: simulated seconds per second of system time, 0.1 to
+    // 100000 in steps of ten (the T and R keys). A scripted run's system time
+    // then advances by the step divided by the acceleration.
+    double TimeWarp() const { return timeWarp_; }
+    void SetTimeWarp(double warp);
+    bool Paused() const { return paused_; }
+    void SetPaused(bool paused) { paused_ = paused; }
     double Random();  // uniform in [0, 1]
     uint64_t Seed() const { return seed_; }
 
@@ -112,6 +119,8 @@ private:
     double stepDt_ = 1.0 / 60.0;
     uint64_t steps_ = 0;
     bool realClock_ = false;
+    bool paused_ = false;
+    double timeWarp_ = 1.0;
     double clockStart_ = 0.0;
     uint64_t seed_;
     std::mt19937_64 rng_;
