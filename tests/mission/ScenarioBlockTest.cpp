@@ -123,7 +123,7 @@ TEST_F(ScenarioBlock, SavedHelicopterComesBackWithCrewDoorsGearIgnitionAndBarrel
         EXPECT_EQ(w.Vessel("Barrel1"), nullptr) << "loading makes no cargo vessel";
 
         // Lines a library took never reached the host's parser; the own lines did.
-        const auto unknown = w.EndAndFindEvents({"\"type\":\"warning\"", "not known"});
+        const auto unknown = w.EndAndFindEvents({"\"type\":\"passed-over\""});
         std::string all;
         for (const std::string& e : unknown) all += e + "\n";
         EXPECT_EQ(all.find("KVORCREW"), std::string::npos) << all;
