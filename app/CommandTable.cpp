@@ -6,7 +6,9 @@
 
 namespace simhost {
 
-void CommandTable::Add(const CommandSpec& spec) { specs_.push_back(spec); }
+void CommandTable::Add(const CommandSpec& spec) {
+    specs_.push_back(spec);
+}
 
 const CommandSpec* CommandTable::Find(const std::string& name) const {
     for (const CommandSpec& s : specs_) {

@@ -42,12 +42,12 @@ struct CommandSpec {
 };
 
 class CommandTable {
-public:
+  public:
     void Add(const CommandSpec& spec);
     const CommandSpec* Find(const std::string& name) const;
     const std::vector<CommandSpec>& All() const { return specs_; }
 
-private:
+  private:
     std::vector<CommandSpec> specs_;
 };
 

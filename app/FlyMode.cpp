@@ -29,7 +29,7 @@ constexpr double kRedrawPeriod_s = 0.25;
 constexpr double kPulse_s = 0.3;  // how long an arrow key holds an attitude group
 
 class RawTerminal {
-public:
+  public:
     RawTerminal() {
         ok_ = ::tcgetattr(STDIN_FILENO, &saved_) == 0;
         if (!ok_) return;
@@ -45,7 +45,7 @@ public:
     }
     bool Ok() const { return ok_; }
 
-private:
+  private:
     termios saved_{};
     bool ok_ = false;
 };
@@ -78,14 +78,22 @@ void HostKey(Runner& r, Pilot& p, const std::string& seq) {
         p.pulseUntil = w.SimTime() + kPulse_s;
         SetGroup(w, g, 1.0);
     };
-    if (seq == "[5~") p.hover = std::min(1.0, p.hover + 0.05), SetGroup(w, THGROUP_HOVER, p.hover);
-    else if (seq == "[6~") p.hover = std::max(0.0, p.hover - 0.05), SetGroup(w, THGROUP_HOVER, p.hover);
-    else if (seq == "[H" || seq == "[1~") p.main = std::min(1.0, p.main + 0.1), SetGroup(w, THGROUP_MAIN, p.main);
-    else if (seq == "[F" || seq == "[4~") p.main = std::max(0.0, p.main - 0.1), SetGroup(w, THGROUP_MAIN, p.main);
-    else if (seq == "[A") pulse(THGROUP_ATT_PITCHDOWN);
-    else if (seq == "[B") pulse(THGROUP_ATT_PITCHUP);
-    else if (seq == "[C") pulse(THGROUP_ATT_BANKRIGHT);
-    else if (seq == "[D") pulse(THGROUP_ATT_BANKLEFT);
+    if (seq == "[5~")
+        p.hover = std::min(1.0, p.hover + 0.05), SetGroup(w, THGROUP_HOVER, p.hover);
+    else if (seq == "[6~")
+        p.hover = std::max(0.0, p.hover - 0.05), SetGroup(w, THGROUP_HOVER, p.hover);
+    else if (seq == "[H" || seq == "[1~")
+        p.main = std::min(1.0, p.main + 0.1), SetGroup(w, THGROUP_MAIN, p.main);
+    else if (seq == "[F" || seq == "[4~")
+        p.main = std::max(0.0, p.main - 0.1), SetGroup(w, THGROUP_MAIN, p.main);
+    else if (seq == "[A")
+        pulse(THGROUP_ATT_PITCHDOWN);
+    else if (seq == "[B")
+        pulse(THGROUP_ATT_PITCHUP);
+    else if (seq == "[C")
+        pulse(THGROUP_ATT_BANKRIGHT);
+    else if (seq == "[D")
+        pulse(THGROUP_ATT_BANKLEFT);
 }
 
 void Press(Runner& r, Pilot& p, const std::string& key, std::vector<std::string> mods) {
@@ -129,13 +137,16 @@ void AnswerBox(Runner& r, Pilot& p) {
     std::fflush(stdout);
     std::string line;
     for (int c = ReadByte(-1); c >= 0 && c != '\r' && c != '\n'; c = ReadByte(-1)) {
-        if (c == 0x7f && !line.empty()) line.pop_back();
-        else if (c >= 0x20 && c < 0x7f) line.push_back(static_cast<char>(c));
+        if (c == 0x7f && !line.empty())
+            line.pop_back();
+        else if (c >= 0x20 && c < 0x7f)
+            line.push_back(static_cast<char>(c));
         std::printf("\r%s > %s \b", w.Ui().inputBox.title.c_str(), line.c_str());
         std::fflush(stdout);
     }
     std::string error;
-    bool ok = line.empty() ? host::ui::EscapeInputBox(w, error) : host::ui::AnswerInputBox(w, line, error);
+    bool ok = line.empty() ? host::ui::EscapeInputBox(w, error)
+                           : host::ui::AnswerInputBox(w, line, error);
     if (!ok) p.message = error;
 }
 
@@ -146,8 +157,8 @@ void Draw(Runner& r, const Pilot& p) {
                 w.Paused() ? "   paused" : "");
     if (host::Vessel* f = w.Focus()) {
         VESSEL& v = *f->Interface();
-        std::printf("%s (%s)  alt %.1f m  airspeed %.1f m/s  %s  hover %.0f %%\r\n", f->Name().c_str(),
-                    f->ClassName().c_str(), v.GetAltitude(), v.GetAirspeed(),
+        std::printf("%s (%s)  alt %.1f m  airspeed %.1f m/s  %s  hover %.0f %%\r\n",
+                    f->Name().c_str(), f->ClassName().c_str(), v.GetAltitude(), v.GetAirspeed(),
                     v.GroundContact() ? "on the ground" : "flying", p.hover * 100.0);
     }
     for (const host::HudText& t : w.Ui().hudShown)
@@ -178,7 +189,8 @@ int Fly(Runner& runner) {
     auto last = Clock::now();
     double owed = 0.0, sinceDraw = kRedrawPeriod_s;
     while (!pilot.quit) {
-        for (int c = ReadByte(0); c >= 0 && !pilot.quit; c = ReadByte(0)) HandleByte(runner, pilot, c);
+        for (int c = ReadByte(0); c >= 0 && !pilot.quit; c = ReadByte(0))
+            HandleByte(runner, pilot, c);
         if (host::ui::InputBoxOpen(w)) AnswerBox(runner, pilot);
         auto now = Clock::now();
         double real = std::chrono::duration<double>(now - last).count();

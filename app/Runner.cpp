@@ -153,7 +153,8 @@ int Runner::Finish() {
         std::fprintf(stderr, "simhost: %s\n", error.c_str());
         return 1;
     }
-    world_->Emit(world_->MakeEvent("end").Int("steps", static_cast<long long>(world_->StepCount())));
+    world_->Emit(
+        world_->MakeEvent("end").Int("steps", static_cast<long long>(world_->StepCount())));
     return 0;
 }
 
@@ -176,12 +177,18 @@ bool Runner::PressKey(const std::string& keyName, const std::vector<std::string>
     std::string mods;
     for (const std::string& m : modifiers) {
         DWORD mk = 0;
-        if (m == "shift") mk = OAPI_KEY_LSHIFT;
-        else if (m == "ctrl") mk = OAPI_KEY_LCONTROL;
-        else if (m == "alt") mk = OAPI_KEY_LALT;
-        else if (m == "rshift") mk = OAPI_KEY_RSHIFT;
-        else if (m == "rctrl") mk = OAPI_KEY_RCONTROL;
-        else if (m == "ralt") mk = OAPI_KEY_RALT;
+        if (m == "shift")
+            mk = OAPI_KEY_LSHIFT;
+        else if (m == "ctrl")
+            mk = OAPI_KEY_LCONTROL;
+        else if (m == "alt")
+            mk = OAPI_KEY_LALT;
+        else if (m == "rshift")
+            mk = OAPI_KEY_RSHIFT;
+        else if (m == "rctrl")
+            mk = OAPI_KEY_RCONTROL;
+        else if (m == "ralt")
+            mk = OAPI_KEY_RALT;
         else {
             error = "unknown modifier '" + m + "' (shift, ctrl, alt, rshift, rctrl, ralt)";
             return false;
@@ -192,7 +199,10 @@ bool Runner::PressKey(const std::string& keyName, const std::vector<std::string>
     kstate[code] = static_cast<char>(0x80);
     if (host::ui::InputBoxOpen(*world_)) {
         // While an input box is open the keyboard belongs to the box.
-        world_->Emit(world_->MakeEvent("key").Str("key", KeyName(code)).Str("mods", mods).Str("to", "inputbox"));
+        world_->Emit(world_->MakeEvent("key")
+                         .Str("key", KeyName(code))
+                         .Str("mods", mods)
+                         .Str("to", "inputbox"));
         return true;
     }
     host::Vessel* focus = world_->Focus();

@@ -16,7 +16,7 @@
 namespace simhost {
 
 class Runner {
-public:
+  public:
     explicit Runner(RunOptions options);
     ~Runner();
 
@@ -46,7 +46,7 @@ public:
     // Where Ctrl+S saves, in the simulator directory.
     static constexpr const char* kQuickSave = "Scenarios/Quicksave.scn";
 
-private:
+  private:
     bool RunDue(std::string& error);
     bool HostKey(DWORD code, const char* kstate, std::string& error);
 

@@ -14,12 +14,12 @@ class World;
 namespace simhost {
 
 class SoundService {
-public:
+  public:
     bool Start(const RunOptions& options, std::string& error);
     bool Finish(host::World& world, std::string& error);
     ~SoundService();
 
-private:
+  private:
     void* lib_ = nullptr;
     std::string audioPath_;
 };

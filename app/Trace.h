@@ -11,14 +11,14 @@ class World;
 namespace simhost {
 
 class Trace {
-public:
+  public:
     bool Open(const std::string& path, int every, std::string& error);
     // Called after every step; writes rows on every N-th step.
     void Sample(const host::World& world);
     void Close();
     ~Trace() { Close(); }
 
-private:
+  private:
     std::FILE* file_ = nullptr;
     int every_ = 1;
 };

@@ -20,7 +20,9 @@ bool Focus(CommandContext& ctx, std::string& error) {
     return true;
 }
 
-bool Save(CommandContext& ctx, std::string& error) { return ctx.runner.Save(ctx.line.args[0], error); }
+bool Save(CommandContext& ctx, std::string& error) {
+    return ctx.runner.Save(ctx.line.args[0], error);
+}
 
 }  // namespace
 

@@ -126,18 +126,18 @@ typedef struct {
     struct FUELSPEC {
         DWORD idx;
         double level;
-    }* fuel;
+    } * fuel;
     DWORD nthruster;
     struct THRUSTSPEC {
         DWORD idx;
         double level;
-    }* thruster;
+    } * thruster;
     DWORD ndockinfo;
     struct DOCKINFOSPEC {
         DWORD idx;
         DWORD ridx;
         OBJHANDLE rvessel;
-    }* dockinfo;
+    } * dockinfo;
     DWORD xpdr;
 } VESSELSTATUS2;
 
@@ -149,14 +149,14 @@ const DWORD VS_THRUSTLIST = 0x8;
 const DWORD VS_DOCKINFOLIST = 0x10;
 
 typedef struct {
-    DWORD shape;     // BEACONSHAPE_...
-    VECTOR3* pos;    // position in the vessel frame; the host keeps the pointer
-    VECTOR3* col;    // colour r, g, b (0..1); the host keeps the pointer
-    double size;     // [m]
-    double falloff;  // 0..1
-    double period;   // [s]; 0 burns steadily
-    double duration; // [s] of each flash
-    double tofs;     // [s] time offset of the flash cycle
+    DWORD shape;      // BEACONSHAPE_...
+    VECTOR3* pos;     // position in the vessel frame; the host keeps the pointer
+    VECTOR3* col;     // colour r, g, b (0..1); the host keeps the pointer
+    double size;      // [m]
+    double falloff;   // 0..1
+    double period;    // [s]; 0 burns steadily
+    double duration;  // [s] of each flash
+    double tofs;      // [s] time offset of the flash cycle
     bool active;
 } BEACONLIGHTSPEC;
 
@@ -206,7 +206,7 @@ typedef struct {
 // Animation transform records. The host keeps their addresses, and those of their
 // group lists, for as long as the animation exists.
 class OAPIFUNC MGROUP_TRANSFORM {
-public:
+  public:
     enum TYPE { NULLTRANSFORM, ROTATE, TRANSLATE, SCALE };
     MGROUP_TRANSFORM() : mesh(0), grp(nullptr), ngrp(0) {}
     MGROUP_TRANSFORM(UINT mesh_, UINT* grp_, UINT ngrp_) : mesh(mesh_), grp(grp_), ngrp(ngrp_) {}
@@ -218,7 +218,7 @@ public:
 };
 
 class OAPIFUNC MGROUP_ROTATE : public MGROUP_TRANSFORM {
-public:
+  public:
     MGROUP_ROTATE() : ref(_V(0, 0, 0)), axis(_V(0, 0, 1)), angle(0) {}
     MGROUP_ROTATE(UINT mesh_, UINT* grp_, UINT ngrp_, const VECTOR3& ref_, const VECTOR3& axis_,
                   float angle_)
@@ -230,7 +230,7 @@ public:
 };
 
 class OAPIFUNC MGROUP_TRANSLATE : public MGROUP_TRANSFORM {
-public:
+  public:
     MGROUP_TRANSLATE() : shift(_V(0, 0, 0)) {}
     MGROUP_TRANSLATE(UINT mesh_, UINT* grp_, UINT ngrp_, const VECTOR3& shift_)
         : MGROUP_TRANSFORM(mesh_, grp_, ngrp_), shift(shift_) {}
@@ -284,8 +284,8 @@ const WORD MESHVIS_VC = 4;
 
 // Airfoil coefficient callback: angle of attack (vertical lift) or sideslip
 // (horizontal lift) [rad], Mach number, Reynolds number.
-typedef void (*AirfoilCoeffFuncEx)(class VESSEL* v, double aoa, double M, double Re,
-                                   void* context, double* cl, double* cm, double* cd);
+typedef void (*AirfoilCoeffFuncEx)(class VESSEL* v, double aoa, double M, double Re, void* context,
+                                   double* cl, double* cm, double* cd);
 
 // Input box callback: answer true to accept the text and close the box.
 typedef bool (*InputBoxCallback)(void* id, char* str, void* usrdata);

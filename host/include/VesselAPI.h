@@ -9,7 +9,7 @@ class Vessel;
 }
 
 class OAPIFUNC VESSEL {
-public:
+  public:
     // Binds the interface to the host's vessel for hVessel. fmodel: 0 easy, 1 realistic.
     VESSEL(OBJHANDLE hVessel, int fmodel = 1);
     virtual ~VESSEL();
@@ -108,7 +108,7 @@ public:
     OBJHANDLE GetGravityRef() const;
     void Global2Local(const VECTOR3& glob, VECTOR3& loc) const;  // global point -> vessel frame
     void Local2Global(const VECTOR3& loc, VECTOR3& glob) const;
-    void Local2Rel(const VECTOR3& loc, VECTOR3& rel) const;  // relative to the reference body
+    void Local2Rel(const VECTOR3& loc, VECTOR3& rel) const;   // relative to the reference body
     void GlobalRot(const VECTOR3& loc, VECTOR3& glob) const;  // rotation only
     DWORD GetADCtrlMode() const;
     void SetADCtrlMode(DWORD mode);
@@ -137,7 +137,7 @@ public:
     // Docking.
     DOCKHANDLE CreateDock(const VECTOR3& pos, const VECTOR3& dir, const VECTOR3& rot);
     UINT DockCount() const;
-    DOCKHANDLE GetDockHandle(UINT n) const;  // null for an index the vessel does not have
+    DOCKHANDLE GetDockHandle(UINT n) const;          // null for an index the vessel does not have
     OBJHANDLE GetDockStatus(DOCKHANDLE dock) const;  // the docked vessel, null when free
     int Dock(OBJHANDLE target, UINT n, UINT tgtn, UINT mode) const;
     bool Undock(UINT n, const OBJHANDLE exclude = nullptr) const;
@@ -156,9 +156,9 @@ public:
     WORD GetMeshVisibilityMode(UINT idx) const;
     bool MeshgroupTransform(VISHANDLE vis, const MESHGROUP_TRANSFORM& mt) const;
     UINT CreateAnimation(double initial_state) const;
-    ANIMATIONCOMPONENT_HANDLE AddAnimationComponent(UINT anim, double state0, double state1,
-                                                    MGROUP_TRANSFORM* trans,
-                                                    ANIMATIONCOMPONENT_HANDLE parent = nullptr) const;
+    ANIMATIONCOMPONENT_HANDLE AddAnimationComponent(
+        UINT anim, double state0, double state1, MGROUP_TRANSFORM* trans,
+        ANIMATIONCOMPONENT_HANDLE parent = nullptr) const;
     bool SetAnimation(UINT anim, double state) const;
     double GetAnimation(UINT anim) const;
     UINT GetAnimationCount() const;
@@ -180,22 +180,22 @@ public:
     // The host's vessel behind this interface (for the host's own use).
     host::Vessel* HostVessel() const { return vessel_; }
 
-protected:
+  protected:
     host::Vessel* vessel_;
     int flightModel_;
 };
 
 class OAPIFUNC VESSEL2 : public VESSEL {
-public:
+  public:
     VESSEL2(OBJHANDLE hVessel, int fmodel = 1);
     ~VESSEL2() override;
 
     // Callbacks, in the host's slot order; the defaults do nothing (or pass on
     // to the host's default behaviour where the comment says so).
     virtual void clbkSetClassCaps(FILEHANDLE cfg);
-    virtual void clbkSaveState(FILEHANDLE scn);  // default: SaveDefaultState
+    virtual void clbkSaveState(FILEHANDLE scn);                  // default: SaveDefaultState
     virtual void clbkLoadStateEx(FILEHANDLE scn, void* status);  // default: every line parsed
-    virtual void clbkSetStateEx(const void* status);  // default: DefSetStateEx
+    virtual void clbkSetStateEx(const void* status);             // default: DefSetStateEx
     virtual void clbkPostCreation();
     virtual void clbkFocusChanged(bool getfocus, OBJHANDLE hNewVessel, OBJHANDLE hOldVessel);
     virtual void clbkPreStep(double simt, double simdt, double mjd);

@@ -12,7 +12,7 @@
 #include <string>
 
 class SimhostRun {
-public:
+  public:
     SimhostRun() {
         char tmpl[] = "/tmp/vexa-run-XXXXXX";
         dir_ = ::mkdtemp(tmpl);
@@ -42,6 +42,6 @@ public:
 
     std::string out, err;
 
-private:
+  private:
     std::filesystem::path dir_;
 };

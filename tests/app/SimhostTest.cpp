@@ -54,8 +54,10 @@ TEST(Simhost, LogsVesselsFocusAndKeys) {
         << ev;
     EXPECT_NE(ev.find("\"type\":\"focus\",\"vessel\":\"BoxB\""), std::string::npos);
     EXPECT_NE(ev.find("\"type\":\"focus\",\"vessel\":\"BoxA\""), std::string::npos);
-    EXPECT_NE(ev.find("\"type\":\"key\",\"vessel\":\"BoxA\",\"key\":\"E\",\"mods\":\"shift\",\"consumed\":0"),
-              std::string::npos)
+    EXPECT_NE(
+        ev.find(
+            "\"type\":\"key\",\"vessel\":\"BoxA\",\"key\":\"E\",\"mods\":\"shift\",\"consumed\":0"),
+        std::string::npos)
         << ev;
     EXPECT_TRUE(run.out.empty());  // --quiet
 }
@@ -64,10 +66,14 @@ TEST(Simhost, SameScenarioAndScriptGiveIdenticalOutputs) {
     SimhostRun run;
     run.Write("two.scn", kTwoBoxes);
     run.Write("s.script", "at 0.5 focus BoxA\nat 1.2 save mid.scn\n");
-    ASSERT_EQ(run.Run("run two.scn --script s.script --events a.jsonl --trace a.csv --quiet --until 3"), 0)
+    ASSERT_EQ(
+        run.Run("run two.scn --script s.script --events a.jsonl --trace a.csv --quiet --until 3"),
+        0)
         << run.err;
     std::string mid = run.Read("mid.scn");
-    ASSERT_EQ(run.Run("run two.scn --script s.script --events b.jsonl --trace b.csv --quiet --until 3"), 0)
+    ASSERT_EQ(
+        run.Run("run two.scn --script s.script --events b.jsonl --trace b.csv --quiet --until 3"),
+        0)
         << run.err;
     EXPECT_EQ(run.Read("a.jsonl"), run.Read("b.jsonl"));
     EXPECT_EQ(run.Read("a.csv"), run.Read("b.csv"));
@@ -89,7 +95,9 @@ TEST(Simhost, HostKeysAccelerateTimeAndQuickSave) {
     for (int i = 0; i < 7; ++i) script += "at 0." + std::to_string(i + 1) + " key T\n";
     script += "at 1 key R\nat 1.5 key S ctrl\nat 1.6 key P ctrl\n";
     run.Write("s.script", script);
-    ASSERT_EQ(run.Run("run two.scn --root root --no-sound --script s.script --events ev.jsonl --quiet"), 0)
+    ASSERT_EQ(
+        run.Run("run two.scn --root root --no-sound --script s.script --events ev.jsonl --quiet"),
+        0)
         << run.err;
     std::string ev = run.Read("ev.jsonl");
     // Ten times faster per press, up to 100000; R slows down again.

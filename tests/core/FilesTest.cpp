@@ -44,7 +44,8 @@ TEST(ScenarioFile, ReportsFileAndLineOfBadInput) {
         {"BEGIN_SHIPS\nH1:VEXA550\n  GEAR 0\nEND_SHIPS\n", "t.scn:2: vessel block has no END line"},
         {"BEGIN_SHIPS\n:VEXA550\nEND\nEND_SHIPS\n", "t.scn:2: a vessel starts with 'name:class'"},
         {"\nBEGIN_FOCUS\n  Ship H1\n", "t.scn:2: block is not closed"},
-        {"BEGIN_ENVIRONMENT\n Date MJD soon\nEND_ENVIRONMENT\n", "t.scn:2: Date needs an MJD number"},
+        {"BEGIN_ENVIRONMENT\n Date MJD soon\nEND_ENVIRONMENT\n",
+         "t.scn:2: Date needs an MJD number"},
     };
     for (const Case& c : cases) {
         host::Scenario s;
@@ -56,8 +57,10 @@ TEST(ScenarioFile, ReportsFileAndLineOfBadInput) {
 
 TEST(ClassConfig, KeysIgnoreCaseFirstMatchWinsAndBlocksAreRead) {
     const char* text =
-        "; a cargo\nMeshName = HOLK\\Barrel\nmass = 480 ; kg\nMASS = 999\nHkDescription = Fuel barrel\n"
-        "BEGIN_ATTACHMENT\nP 0 0.5 0  0 1 0  0 0 1  HOLKCG\nC 0 0 0 0 -1 0 1 0 0 HOOK\nEND_ATTACHMENT\n"
+        "; a cargo\nMeshName = HOLK\\Barrel\nmass = 480 ; kg\nMASS = 999\nHkDescription = Fuel "
+        "barrel\n"
+        "BEGIN_ATTACHMENT\nP 0 0.5 0  0 1 0  0 0 1  HOLKCG\nC 0 0 0 0 -1 0 1 0 0 "
+        "HOOK\nEND_ATTACHMENT\n"
         "BEGIN_DOCKLIST\n0 0 5  0 0 1  0 1 0\nEND_DOCKLIST\n";
     host::ClassConfig c;
     std::string error;
@@ -84,8 +87,9 @@ TEST(Script, ChecksEveryLineBeforeTheRun) {
     simhost::CommandTable table = simhost::StandardCommands();
     std::vector<simhost::ScriptLine> lines;
     std::string error;
-    ASSERT_TRUE(simhost::ParseScript("# start\nat 2 key K\n\nat 1.5 key 9 ctrl shift # add\nat 2 save x.scn\n",
-                                     "s.txt", table, lines, error))
+    ASSERT_TRUE(simhost::ParseScript(
+        "# start\nat 2 key K\n\nat 1.5 key 9 ctrl shift # add\nat 2 save x.scn\n", "s.txt", table,
+        lines, error))
         << error;
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].t, 1.5);  // in time order
@@ -111,7 +115,11 @@ TEST(Script, ChecksEveryLineBeforeTheRun) {
 
 TEST(EventLog, WritesOneJsonObjectWithExactNumbers) {
     host::Event e(0.1, "hud");
-    e.Str("text", "Slot 1 \"Bob\"\n").Num("x", 5).Num("y", -0.0).Int("consumed", 1).Bool("open", true);
+    e.Str("text", "Slot 1 \"Bob\"\n")
+        .Num("x", 5)
+        .Num("y", -0.0)
+        .Int("consumed", 1)
+        .Bool("open", true);
     EXPECT_EQ(e.Finish(),
               "{\"t\":0.1,\"type\":\"hud\",\"text\":\"Slot 1 \\\"Bob\\\"\\n\",\"x\":5,\"y\":0,"
               "\"consumed\":1,\"open\":true}");

@@ -8,7 +8,7 @@
 #include "core/World.h"
 
 class EventRecorder {
-public:
+  public:
     explicit EventRecorder(host::World& w) : world(w) {
         log.SetListener([this](const host::Event& e) { lines.push_back(e.Finish()); });
         w.SetEventLog(&log);

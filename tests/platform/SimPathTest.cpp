@@ -27,10 +27,8 @@ TEST(SimPath, ResolvesEachComponentWithoutRegardToCase) {
         const char* path;
         bool found;
     } cases[] = {
-        {"meshes\\Kvor\\ver.dtf", true},
-        {"MESHES\\KVOR\\VER.DTF", true},
-        {"Meshes/kvor/Ver.dtf", true},
-        {"meshes\\Kvor\\missing.dtf", false},
+        {"meshes\\Kvor\\ver.dtf", true}, {"MESHES\\KVOR\\VER.DTF", true},
+        {"Meshes/kvor/Ver.dtf", true},   {"meshes\\Kvor\\missing.dtf", false},
         {"nofolder\\ver.dtf", false},
     };
     for (const Case& c : cases) {

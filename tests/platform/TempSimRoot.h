@@ -9,7 +9,7 @@
 #include <string>
 
 class TempSimRoot {
-public:
+  public:
     TempSimRoot() {
         char tmpl[] = "/tmp/vexa-simroot-XXXXXX";
         dir_ = ::mkdtemp(tmpl);
@@ -42,7 +42,7 @@ public:
         std::filesystem::copy_file(std::filesystem::path(VEXA_SIMROOT) / rel, to);
     }
 
-private:
+  private:
     std::filesystem::path dir_;
     std::filesystem::path previous_;
 };

@@ -38,17 +38,28 @@ int Date2Int(const char* date) {
     int day = 0, year = 0;
     if (std::sscanf(date, "%3s %d %d", month, &day, &year) != 3) return 0;
     for (int m = 0; m < 12; ++m) {
-        if (::strncasecmp(month, kMonths[m], 3) == 0) return (year % 100) * 10000 + (m + 1) * 100 + day;
+        if (::strncasecmp(month, kMonths[m], 3) == 0)
+            return (year % 100) * 10000 + (m + 1) * 100 + day;
     }
     return 0;
 }
 
-double oapiGetSimTime() { return W().SimTime(); }
-double oapiGetSimStep() { return W().SimStep(); }
-double oapiGetSysTime() { return W().SysTime(); }
-double oapiRand() { return W().Random(); }
+double oapiGetSimTime() {
+    return W().SimTime();
+}
+double oapiGetSimStep() {
+    return W().SimStep();
+}
+double oapiGetSysTime() {
+    return W().SysTime();
+}
+double oapiRand() {
+    return W().Random();
+}
 
-DWORD oapiGetVesselCount() { return static_cast<DWORD>(W().VesselCount()); }
+DWORD oapiGetVesselCount() {
+    return static_cast<DWORD>(W().VesselCount());
+}
 
 OBJHANDLE oapiGetVesselByIndex(int index) {
     if (index < 0) return nullptr;
@@ -135,11 +146,14 @@ bool oapiDeleteVessel(OBJHANDLE hVessel, OBJHANDLE hAlternativeCameraTarget) {
     host::World& w = W();
     bool wasFocus = w.FocusId() == host::ToId(hVessel);
     if (!w.DeleteVessel(host::ToId(hVessel))) return false;
-    if (wasFocus && w.Find(hAlternativeCameraTarget)) w.SetFocus(host::ToId(hAlternativeCameraTarget));
+    if (wasFocus && w.Find(hAlternativeCameraTarget))
+        w.SetFocus(host::ToId(hAlternativeCameraTarget));
     return true;
 }
 
-char* oapiDebugString() { return W().DebugString(); }
+char* oapiDebugString() {
+    return W().DebugString();
+}
 
 // Class configuration items. Values are copied bounded: at most 255 characters.
 bool oapiReadItem_string(FILEHANDLE f, const char* item, char* string) {

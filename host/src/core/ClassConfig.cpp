@@ -88,7 +88,8 @@ bool ClassConfig::Parse(std::string_view text, std::string_view fileName, std::s
                 continue;
             }
             char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
-            if ((kind != 'P' && kind != 'C') || line.size() < 2 || (line[1] != ' ' && line[1] != '\t'))
+            if ((kind != 'P' && kind != 'C') || line.size() < 2 ||
+                (line[1] != ' ' && line[1] != '\t'))
                 return fail("an attachment point starts with P or C");
             std::istringstream in{std::string(line.substr(1))};
             double v[9];

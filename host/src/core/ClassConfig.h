@@ -23,7 +23,7 @@ struct ConfigAttachment {
 };
 
 class ClassConfig {
-public:
+  public:
     // Reads Config\Vessels\<className>.cfg below the simulator directory. On failure
     // returns false and sets error to a message naming the file (and line).
     bool Load(std::string_view className, std::string& error);
@@ -40,7 +40,7 @@ public:
     const std::vector<ConfigDock>& Docks() const { return docks_; }
     const std::vector<ConfigAttachment>& Attachments() const { return attachments_; }
 
-private:
+  private:
     std::string className_;
     std::string fileName_;
     std::vector<std::pair<std::string, std::string>> items_;

@@ -11,7 +11,7 @@
 namespace host {
 
 class Event {
-public:
+  public:
     Event(double t, std::string_view type);
     Event& Str(std::string_view key, std::string_view value);
     Event& Num(std::string_view key, double value);
@@ -24,7 +24,7 @@ public:
     const std::string& Type() const { return type_; }
     double Time() const { return t_; }
 
-private:
+  private:
     void Key(std::string_view key);
     std::string json_;
     std::string text_;
@@ -38,7 +38,7 @@ void AppendJsonString(std::string& out, std::string_view text);
 std::string FormatNumber(double value);
 
 class EventLog {
-public:
+  public:
     using Listener = std::function<void(const Event&)>;
     // Writes events to path (truncating it); false when it cannot be opened.
     bool Open(const std::string& path);
@@ -48,7 +48,7 @@ public:
     void SetListener(Listener l) { listener_ = std::move(l); }
     ~EventLog() { Close(); }
 
-private:
+  private:
     std::FILE* file_ = nullptr;
     Listener listener_;
 };

@@ -10,7 +10,7 @@
 namespace host {
 
 class Module {
-public:
+  public:
     using InitFn = VESSEL* (*)(OBJHANDLE, int);
     using ExitFn = void (*)(VESSEL*);
 
@@ -23,7 +23,7 @@ public:
     void Destroy(VESSEL* v) const { exit_(v); }
     platform::LibraryHandle Library() const { return lib_; }
 
-private:
+  private:
     std::string name_;
     platform::LibraryHandle lib_ = nullptr;
     InitFn init_ = nullptr;

@@ -25,7 +25,7 @@ namespace host {
 class Module;
 
 class Vessel {
-public:
+  public:
     Vessel(ObjectId id, std::string name, std::string className);
 
     ObjectId Id() const { return id_; }
@@ -55,7 +55,7 @@ public:
     MeshSet meshes;
     std::vector<std::unique_ptr<Animation>> animations;
     std::vector<BEACONLIGHTSPEC*> beacons;
-    std::vector<Visual> visuals;  // at most one while the host draws; the first is current
+    std::vector<Visual> visuals;        // at most one while the host draws; the first is current
     VISHANDLE currentVisual = nullptr;  // what oapiObjectVisualPtr points to
     Cockpit cockpit;
     // Lines of the scenario block that nobody took (reported once, then kept out of saves).
@@ -68,7 +68,7 @@ public:
     // The interface of a vessel without module (a plain VESSEL2 made by the host).
     std::unique_ptr<VESSEL> plainInterface;
 
-private:
+  private:
     ObjectId id_;
     std::string name_;
     std::string className_;

@@ -44,7 +44,9 @@ World::~World() {
     g_current = previous_;
 }
 
-World* World::Current() { return g_current; }
+World* World::Current() {
+    return g_current;
+}
 
 Vessel* World::Find(ObjectId id) const {
     auto it = byId_.find(id);
@@ -187,7 +189,8 @@ void World::SetFocus(ObjectId id) {
     if (!next || id == focus_) return;
     Vessel* old = Find(focus_);
     focus_ = id;
-    if (old && old->Interface2()) old->Interface2()->clbkFocusChanged(false, next->Handle(), old->Handle());
+    if (old && old->Interface2())
+        old->Interface2()->clbkFocusChanged(false, next->Handle(), old->Handle());
     if (next->Interface2())
         next->Interface2()->clbkFocusChanged(true, next->Handle(), old ? old->Handle() : nullptr);
     Emit(MakeEvent("focus").Str("vessel", next->Name()));

@@ -34,7 +34,7 @@ struct VesselCreation {
 };
 
 class World {
-public:
+  public:
     explicit World(uint64_t seed = 1);
     ~World();
     World(const World&) = delete;
@@ -104,7 +104,7 @@ public:
     // Messages that are not events (unknown lines and the like): printed by simhost.
     void Warn(const std::string& message) const;
 
-private:
+  private:
     // Takes a vessel out of the world at once; its object waits in the graveyard
     // until CollectGarbage, so callers holding its interface stay safe.
     void Unregister(Vessel* v);

@@ -10,11 +10,13 @@ namespace host {
 namespace {
 
 // Keywords match by prefix, ignoring letter case.
-bool StartsNoCase(std::string_view line, std::string_view key) { return StartsWithNoCase(line, key); }
+bool StartsNoCase(std::string_view line, std::string_view key) {
+    return StartsWithNoCase(line, key);
+}
 
 bool IsWord(std::string_view line, std::string_view key) {
-    return StartsNoCase(line, key) &&
-           (line.size() == key.size() || std::isspace(static_cast<unsigned char>(line[key.size()])));
+    return StartsNoCase(line, key) && (line.size() == key.size() ||
+                                       std::isspace(static_cast<unsigned char>(line[key.size()])));
 }
 
 }  // namespace
@@ -53,11 +55,16 @@ bool ParseScenario(std::string_view text, std::string_view fileName, Scenario& o
         switch (block) {
             case Block::None:
                 blockStart = lineNo;
-                if (StartsNoCase(line, "BEGIN_DESC")) block = Block::Desc;
-                else if (StartsNoCase(line, "BEGIN_ENVIRONMENT")) block = Block::Environment;
-                else if (StartsNoCase(line, "BEGIN_FOCUS")) block = Block::Focus;
-                else if (StartsNoCase(line, "BEGIN_SHIPS")) block = Block::Ships;
-                else out.unknown.push_back({std::string(line), lineNo});
+                if (StartsNoCase(line, "BEGIN_DESC"))
+                    block = Block::Desc;
+                else if (StartsNoCase(line, "BEGIN_ENVIRONMENT"))
+                    block = Block::Environment;
+                else if (StartsNoCase(line, "BEGIN_FOCUS"))
+                    block = Block::Focus;
+                else if (StartsNoCase(line, "BEGIN_SHIPS"))
+                    block = Block::Ships;
+                else
+                    out.unknown.push_back({std::string(line), lineNo});
                 break;
             case Block::Environment:
                 if (StartsNoCase(line, "END_ENVIRONMENT")) {
@@ -93,8 +100,9 @@ bool ParseScenario(std::string_view text, std::string_view fileName, Scenario& o
                 ScenarioVessel v;
                 size_t colon = line.find(':');
                 v.name = std::string(Trim(line.substr(0, colon)));
-                v.className = colon == std::string_view::npos ? v.name
-                                                              : std::string(Trim(line.substr(colon + 1)));
+                v.className = colon == std::string_view::npos
+                                  ? v.name
+                                  : std::string(Trim(line.substr(colon + 1)));
                 if (v.name.empty() || v.className.empty())
                     return fail(lineNo, "a vessel starts with 'name:class'");
                 if (v.name.find_first_of(" \t") != std::string::npos)
@@ -117,8 +125,8 @@ bool ParseScenario(std::string_view text, std::string_view fileName, Scenario& o
         }
     }
     if (block != Block::None) {
-        const char* what = block == Block::Vessel ? "vessel block has no END line"
-                                                  : "block is not closed";
+        const char* what =
+            block == Block::Vessel ? "vessel block has no END line" : "block is not closed";
         return fail(blockStart, what);
     }
     return true;

@@ -14,7 +14,8 @@ bool LoadScenario(World& world, const Scenario& scenario, std::string& error) {
     world.systemName = scenario.system;
     if (scenario.mjd) world.SetMjd(*scenario.mjd);
     for (const ScenarioLine& l : scenario.unknown)
-        world.Warn(scenario.fileName + ":" + std::to_string(l.line) + ": unknown line passed over: " + l.text);
+        world.Warn(scenario.fileName + ":" + std::to_string(l.line) +
+                   ": unknown line passed over: " + l.text);
 
     std::vector<ObjectId> created;
     for (const ScenarioVessel& sv : scenario.vessels) {

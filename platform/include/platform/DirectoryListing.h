@@ -11,14 +11,14 @@
 namespace platform {
 
 class DirectoryListing {
-public:
+  public:
     // False when the folder does not resolve or nothing matches.
     bool Open(const char* simPattern);
     // The next matching file name (no folder part), or null at the end.
     const char* Next();
     void Close();
 
-private:
+  private:
     std::vector<std::string> names_;
     size_t next_ = 0;
 };

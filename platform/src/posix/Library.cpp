@@ -74,6 +74,8 @@ void UnloadLibrary(LibraryHandle lib) {
     if (lib) ::dlclose(lib);
 }
 
-const char* LastLibraryError() { return g_lastError.c_str(); }
+const char* LastLibraryError() {
+    return g_lastError.c_str();
+}
 
 }  // namespace platform
