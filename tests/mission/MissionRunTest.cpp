@@ -110,7 +110,9 @@ TEST(Missions, CargoFlightGrapplesTheBarrelInFlightAndSwapsItForACrate) {
 TEST(Missions, DemoFliesBothAndSavesTheScenarioOfMissionThree) {
     SimhostRun run;
     // As the README runs it: a script path, the scenario by name.
-    ASSERT_EQ(run.Run("run Demo --script " + kScenarios + "Demo.script --events events.jsonl"), 0)
+    ASSERT_EQ(run.Run("run Demo --script " + kScenarios +
+                      "Demo.script --events events.jsonl --save DemoSaved.scn"),
+              0)
         << run.err;
     EXPECT_EQ(HudTextsShown(run.Read("events.jsonl")), Story({kCrewStory, kCargoStory}));
     // Mission 3 starts from what the demonstration saves.
