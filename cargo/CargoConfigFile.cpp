@@ -6,7 +6,7 @@
 
 #include "CargoManager.h"
 #include "CargoNames.h"
-#include "CargoText.h"
+#include "BoundedText.h"
 #include "platform/SimPath.h"
 
 namespace {
@@ -32,7 +32,7 @@ const char* ValueOf(const char* line) {
 void CopyFirstWord(char* dst, size_t size, const char* value, size_t maxLength) {
     size_t n = 0;
     while (value[n] && !IsBlank(value[n]) && n < maxLength) ++n;
-    CopyCargoTextPart(dst, size, value, n);
+    CopyText(dst, size, value, n);
 }
 
 // At most 49 characters, cut at a ';' or the first byte outside 14..127.
@@ -43,7 +43,7 @@ void CopyDescription(char* dst, size_t size, const char* value) {
         if (value[n] == ';' || b < 14 || b > 127) break;
         ++n;
     }
-    CopyCargoTextPart(dst, size, value, n);
+    CopyText(dst, size, value, n);
 }
 
 bool StartsWith(const char* line, const char* key) {

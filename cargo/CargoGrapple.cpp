@@ -5,7 +5,7 @@
 
 #include "CargoManager.h"
 #include "CargoNames.h"
-#include "CargoText.h"
+#include "BoundedText.h"
 
 namespace {
 
@@ -67,9 +67,9 @@ int CargoManager::LoadCargoIntoSlot(const char* name, int slot) {
     char configName[kCargoNameLength + 1];
     CargoConfigName(name, configName, sizeof configName);
     s.occupied = 1;
-    CopyCargoTextPart(s.description, sizeof s.description, config.description,
+    CopyText(s.description, sizeof s.description, config.description,
                       kCargoDescriptionLength);
-    CopyCargoText(s.forceName, sizeof s.forceName, config.forceName);
+    CopyText(s.forceName, sizeof s.forceName, config.forceName);
     s.mass = config.mass;
     CargoStem(configName, s.configName, sizeof s.configName);
 

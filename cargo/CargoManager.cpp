@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "CargoNames.h"
-#include "CargoText.h"
+#include "BoundedText.h"
 #include "platform/SimPath.h"
 
 namespace {
@@ -46,7 +46,7 @@ int CargoManager::Bind(OBJHANDLE hCarrier) {
     cargoCount = 0;
     totalCargoMass = 0.0;
     massLimit = kDefaultMassLimit;
-    CopyCargoText(typeText, sizeof typeText, "none");
+    CopyText(typeText, sizeof typeText, "none");
     typeIndex = -1;
     typeCount = 0;
     SetReleaseOrigin(_V(0, 0, 0));
@@ -82,9 +82,9 @@ void CargoManager::DefineSlot(int slot, VECTOR3 position, VECTOR3 rotation) {
     s.open = 1;
     s.occupied = 0;
     s.visibilityMode = MESHVIS_EXTERNAL;
-    CopyCargoText(s.description, sizeof s.description, "");
-    CopyCargoText(s.configName, sizeof s.configName, "");
-    CopyCargoText(s.forceName, sizeof s.forceName, "");
+    CopyText(s.description, sizeof s.description, "");
+    CopyText(s.configName, sizeof s.configName, "");
+    CopyText(s.forceName, sizeof s.forceName, "");
     setupState = kCargoStateDeclared;
 }
 
@@ -131,7 +131,7 @@ void CargoManager::EmptySlot(int slot) {
     CargoSlot& s = slots[slot];
     s.occupied = 0;
     s.mass = 0.0;
-    CopyCargoText(s.description, sizeof s.description, "");
-    CopyCargoText(s.configName, sizeof s.configName, "");
-    CopyCargoText(s.forceName, sizeof s.forceName, "");
+    CopyText(s.description, sizeof s.description, "");
+    CopyText(s.configName, sizeof s.configName, "");
+    CopyText(s.forceName, sizeof s.forceName, "");
 }

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "CargoManager.h"
-#include "CargoText.h"
+#include "BoundedText.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ bool EndsWithNoCase(const char* text, const char* suffix) {
 }
 
 int CargoConfigName(const char* name, char* out, size_t size) {
-    CopyCargoText(out, size, "");
+    CopyText(out, size, "");
     if (!name) return 0;
     const char* start = name;
     if (const char* prefix = FindNoCase(name, kCargoClassPrefix))
@@ -51,18 +51,18 @@ int CargoConfigName(const char* name, char* out, size_t size) {
     size_t length = std::strlen(start);
     if (length == 0 || length > static_cast<size_t>(kCargoNameLength) || length >= size) return 0;
     if (std::strcmp(start, "none") == 0 || HoldsForbiddenText(start)) return 0;
-    CopyCargoText(out, size, start);
+    CopyText(out, size, start);
     return 1;
 }
 
 void CargoFilePath(const char* configName, char* out, size_t size) {
     const char* extension =
         EndsWithNoCase(configName, kCargoFileExtension) ? "" : kCargoFileExtension;
-    FormatCargoText(out, size, "%s%s%s", kCargoFolder, configName, extension);
+    FormatText(out, size, "%s%s%s", kCargoFolder, configName, extension);
 }
 
 void CargoStem(const char* configName, char* out, size_t size) {
     size_t length = std::strlen(configName);
     if (EndsWithNoCase(configName, kCargoFileExtension)) length -= std::strlen(kCargoFileExtension);
-    CopyCargoTextPart(out, size, configName, length);
+    CopyText(out, size, configName, length);
 }

@@ -6,7 +6,7 @@
 
 #include "CargoManager.h"
 #include "CargoNames.h"
-#include "CargoText.h"
+#include "BoundedText.h"
 
 namespace {
 
@@ -73,9 +73,9 @@ int CargoManager::NameReleasedVessel(int slot, char* name, int size) const {
     const char* stem = slots[slot].forceName;
     for (int n = 1; n <= kLastReleaseNumber; ++n) {
         if (stem[0])
-            FormatCargoText(name, size, kStemNameFormat, stem, n);
+            FormatText(name, size, kStemNameFormat, stem, n);
         else
-            FormatCargoText(name, size, kDefaultNameFormat, n);
+            FormatText(name, size, kDefaultNameFormat, n);
         if (!oapiGetObjectByName(name)) return 1;
     }
     return 0;
@@ -95,7 +95,7 @@ int CargoManager::ReleaseCargo(int slot) {
     char name[kVesselNameSize];
     if (!NameReleasedVessel(slot, name, sizeof name)) return 0;
     char className[kCargoPathSize];
-    FormatCargoText(className, sizeof className, kCargoClassFormat, s.configName);
+    FormatText(className, sizeof className, kCargoClassFormat, s.configName);
 
     bool onGround = vessel->GetAltitude() < kGroundReleaseElevations * vessel->GetCOG_elev();
     int r =

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "CargoManager.h"
-#include "CargoText.h"
+#include "BoundedText.h"
 
 namespace {
 
@@ -49,13 +49,13 @@ void CargoManager::WriteCargoState(FILEHANDLE scn) {
         if (!s.declared) continue;
         if (!s.occupied) s.mass = 0.0;
         char item[kItemSize];
-        FormatCargoText(item, sizeof item, "@@%i,%i,%i,%i,", k, s.open, s.occupied,
+        FormatText(item, sizeof item, "@@%i,%i,%i,%i,", k, s.open, s.occupied,
                         WholeKilograms(s.mass));
         if (s.occupied) {
-            AppendCargoText(item, sizeof item, s.configName);
-            AppendCargoText(item, sizeof item, ",");
+            AppendText(item, sizeof item, s.configName);
+            AppendText(item, sizeof item, ",");
         }
-        AppendCargoText(line, sizeof line, item);
+        AppendText(line, sizeof line, item);
         if (std::strlen(line) > kWrittenLineLength) {
             oapiWriteScenario_string(scn, kScenarioItem, line);
             line[0] = '\0';
@@ -124,7 +124,7 @@ char* CargoManager::ReadCargoItem(char* item) {
     char* after = nameEnd + 1;
     if (nameEnd - nameStart > kCargoNameLength) return after;
 
-    CopyCargoText(s.configName, sizeof s.configName, nameStart);
+    CopyText(s.configName, sizeof s.configName, nameStart);
     s.mass = static_cast<double>(mass);
     int r = LoadCargoIntoSlot(nameStart, static_cast<int>(slot));
     if (r != 1) {

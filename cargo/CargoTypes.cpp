@@ -5,7 +5,7 @@
 
 #include "CargoManager.h"
 #include "CargoNames.h"
-#include "CargoText.h"
+#include "BoundedText.h"
 #include "platform/DirectoryListing.h"
 #include "platform/SimPath.h"
 
@@ -26,7 +26,7 @@ void ReadShortDescription(const char* line, TypeSummary& summary) {
     const char* value = std::strchr(line, '=') + 1;
     while (*value == ' ') ++value;
     char text[kCargoDescriptionLength + 1];
-    CopyCargoTextPart(text, sizeof text, value, kCargoDescriptionLength);
+    CopyText(text, sizeof text, value, kCargoDescriptionLength);
     for (char* c = text; *c; ++c) {
         unsigned char b = static_cast<unsigned char>(*c);
         if (*c == ';' || b < 14 || b > 127) {
@@ -34,7 +34,7 @@ void ReadShortDescription(const char* line, TypeSummary& summary) {
             break;
         }
     }
-    CopyCargoText(summary.description, sizeof summary.description, text);
+    CopyText(summary.description, sizeof summary.description, text);
 }
 
 // The integer right after the first '=': leading blanks allowed, then digits;
@@ -73,7 +73,7 @@ void CargoManager::ScanCargoTypes() {
             if (typeCount >= kCargoTypeCapacity) break;
             // A longer name, cut, would name another file: it is not listed.
             if (std::strlen(name) > static_cast<size_t>(kCargoNameLength)) continue;
-            CopyCargoText(typeNames[typeCount], sizeof typeNames[typeCount], name);
+            CopyText(typeNames[typeCount], sizeof typeNames[typeCount], name);
             ++typeCount;
         }
     }
@@ -81,13 +81,13 @@ void CargoManager::ScanCargoTypes() {
 }
 
 const char* CargoManager::NextCargoType() {
-    CopyCargoText(typeText, sizeof typeText, "none");
+    CopyText(typeText, sizeof typeText, "none");
     if (!enabled || typeCount < 1) return typeText;
     typeIndex = typeIndex < typeCount - 1 ? typeIndex + 1 : 0;
 
     const char* fileName = typeNames[typeIndex];
     char path[kCargoPathSize];
-    FormatCargoText(path, sizeof path, "%s%s", kCargoFolder, fileName);
+    FormatText(path, sizeof path, "%s%s", kCargoFolder, fileName);
     std::FILE* f = platform::OpenSimFile(path, "r");
     if (!f) return typeText;  // the selection has advanced all the same
     TypeSummary summary = {"unknow", 0};
@@ -96,7 +96,7 @@ const char* CargoManager::NextCargoType() {
 
     char stem[kCargoTypeNameSize];
     CargoStem(fileName, stem, sizeof stem);
-    FormatCargoText(typeText, sizeof typeText, "%i-%s mass:%ikg [%s]", typeIndex,
+    FormatText(typeText, sizeof typeText, "%i-%s mass:%ikg [%s]", typeIndex,
                     summary.description, summary.mass, stem);
     return typeText;
 }

@@ -5,19 +5,13 @@
 
 #include <cstddef>
 
-#if defined(__GNUC__)
-#define CREW_PRINTF_FORMAT(f, a) __attribute__((format(printf, f, a)))
-#else
-#define CREW_PRINTF_FORMAT(f, a)
-#endif
+#include "BoundedText.h"
 
 namespace crew {
 
-// Copies at most maxChars characters of src (null: empty) into dst of size bytes.
-void CopyText(char* dst, size_t size, const char* src, size_t maxChars = static_cast<size_t>(-1));
-
-// printf-style formatting into dst of size bytes.
-void FormatText(char* dst, size_t size, const char* format, ...) CREW_PRINTF_FORMAT(3, 4);
+// The bounded copy and format of the whole module.
+using ::CopyText;
+using ::FormatText;
 
 // Every character that is not an ASCII letter or digit becomes a blank.
 void SanitizeName(char* text);
