@@ -164,6 +164,20 @@ TEST_F(AeroWorld, BodyDragFromCoefficientsAndCrossSections) {
                     _V(-k * 3.0 * 0.6 * 10.0, k * 4.0 * 0.9 * 20.0, k * 12.0 * 0.5 * 5.0), 1e-9);
 }
 
+TEST_F(AeroWorld, MomentScalesTurnTheNoseIntoTheAirflowAndRollAwayFromASlip) {
+    // Flying nose up by 10 degrees and slipping left by 5: the pitch moment turns
+    // the nose down (+x), the bank moment rolls right (-z).
+    const double alpha = 10.0 * RAD, beta = 5.0 * RAD, speed = 50.0;
+    VESSEL& v = Glider(_V(-speed * std::sin(beta), -speed * std::sin(alpha), speed));
+    const double sa = speed * std::sin(alpha), sb = speed * std::sin(beta);
+    const double q = Q(v, std::sqrt(sa * sa + sb * sb + speed * speed));
+    const double a = std::atan2(sa, speed), b = std::atan2(sb, speed);
+    EXPECT_VEC_NEAR(LoadsOf(v).torque_Nm, _V(0, 0, 0), 1e-9);  // both scales 0 by default
+    v.SetPitchMomentScale(0.0001);
+    v.SetBankMomentScale(0.0002);
+    EXPECT_VEC_NEAR(LoadsOf(v).torque_Nm, _V(0.0001 * q * a, 0, -0.0002 * q * b), 1e-9);
+}
+
 TEST_F(AeroWorld, AirspeedVectorsInTheVesselAndHorizonFrames) {
     VESSEL& v = Glider(_V(1.0, 2.0, 3.0));
     VECTOR3 ship, hor;

@@ -123,6 +123,21 @@ void AddBodyDrag(const Vessel& v, const Airflow& flow, Loads& loads) {
            -k * a.z * cwz * p.crossSections_m2.z);
 }
 
+// The weathervane moments of the pitch and bank moment scales, per radian of
+// airflow angle: the pitch moment turns the nose toward the airflow (about x,
+// -scale q alpha nose up), the bank moment rolls away from a sideslip (about z,
+// the dihedral effect). Both scales are 0 unless the vessel sets them.
+void AddMomentScales(const Vessel& v, const Airflow& flow, Loads& loads) {
+    const VECTOR3& a = flow.air_mps;
+    double speed = Length(a);
+    if (speed <= 0.0) return;
+    double q = 0.5 * flow.atm.density_kgpm3 * speed * speed;
+    double alpha = std::atan2(-a.y, a.z);
+    double beta = std::atan2(-a.x, a.z);
+    loads.torque_Nm.x += v.params.pitchMomentScale * q * alpha;
+    loads.torque_Nm.z -= v.params.bankMomentScale * q * beta;
+}
+
 void AddRotationalDrag(const Vessel& v, const Airflow& flow, Loads& loads) {
     // Each axis resists its own rotation: -1/2 rho w|w| rd size^5.
     const VECTOR3& w = v.state.omega_radps;
@@ -176,6 +191,7 @@ void AddAerodynamics(Vessel& v, const Airflow& flow, Loads& loads) {
     for (const auto& af : v.aero.airfoils) AddAirfoil(v, *af, flow, loads);
     for (const auto& cs : v.aero.surfaces) AddSurface(v, *cs, flow, loads);
     AddBodyDrag(v, flow, loads);
+    AddMomentScales(v, flow, loads);
     AddRotationalDrag(v, flow, loads);
 }
 
