@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "FlightFixture.h"
+#include "platform/EventRecorder.h"
 #include "physics/Integrator.h"
 
 namespace flighttest {
@@ -68,6 +69,22 @@ TEST_F(FlightWorld, DroppedVesselTouchesDownLandsAndLiftsOffUnderForce) {
     EXPECT_FALSE(v.GroundContact());
     // Net upward acceleration g0 for 0.5 s: about g0/8 m of climb.
     EXPECT_NEAR(v.GetAltitude(), 1.0 + 0.5 * g0 * 0.25, 0.1);
+}
+
+TEST_F(FlightWorld, AVesselBalancedOnItsThrustDoesNotFlickerBetweenGroundAndAir) {
+    VESSEL& v = Box("Balanced");
+    EventRecorder events(world);
+    // An upward push that swings a hair above and below the weight, step by step,
+    // as a pilot's throttle at the balance point would: the box hops by far less
+    // than a millimetre and stays in contact, with no lift-off to report.
+    const double g0 = kGM / (kR * kR);
+    for (int i = 0; i < 120; ++i) {
+        v.AddForce(_V(0, 500.0 * g0 * (i % 2 ? 0.999 : 1.001), 0), _V(0, 0, 0));
+        world.Step();
+    }
+    EXPECT_TRUE(events.OfType("liftoff").empty());
+    EXPECT_TRUE(events.OfType("touchdown").empty());
+    EXPECT_TRUE(v.GroundContact());
 }
 
 TEST_F(FlightWorld, TiltedTouchdownPointsAllRestOnTheGroundWithTheCentreAtCogElev) {

@@ -11,8 +11,9 @@
 namespace host::physics {
 namespace {
 
-constexpr double kSkidFriction = 0.5;    // sliding friction coefficient of the touchdown points
-constexpr double kRestSpeed_mps = 0.01;  // below this a vessel on the ground comes to rest
+constexpr double kContactMargin_m = 0.001;  // a vessel in contact lifts off once this high
+constexpr double kSkidFriction = 0.5;       // sliding friction coefficient of the touchdown points
+constexpr double kRestSpeed_mps = 0.01;     // below this a vessel on the ground comes to rest
 
 }  // namespace
 
@@ -102,7 +103,9 @@ void ResolveGroundContact(World& world, Vessel& v, double upForce, double weight
                           double dt) {
     FlightState& s = v.state;
     double lowest = LowestTouchdownAltitude(v);
-    if (lowest > 0.0) {
+    // A little hysteresis: a vessel balanced on its thrust does not flicker
+    // between contact and flight over hops of a fraction of a millimetre.
+    if (lowest > (s.contact ? kContactMargin_m : 0.0)) {
         if (s.contact) world.Emit(world.MakeEvent("liftoff").Str("vessel", v.Name()));
         s.contact = false;
         return;
@@ -114,7 +117,7 @@ void ResolveGroundContact(World& world, Vessel& v, double upForce, double weight
     s.contact = true;
     if (upForce > weight && vs > 0.0) {
         // Rising under its own force: lift the touchdown points out of the ground.
-        s.pos_m += up * (-lowest);
+        if (lowest < 0.0) s.pos_m += up * (-lowest);
         return;
     }
     RestOnGround(world, v, std::fmax(0.0, weight - upForce), mass, dt);
