@@ -152,6 +152,7 @@ int main(int argc, char** argv) {
             std::fprintf(help ? stdout : stderr, "  at T %s\n", c.usage);
         return help ? 0 : 2;
     }
+    if (fly) options.quiet = true;  // the terminal shows the world, not the timeline
     simhost::Runner runner(options);
     return fly ? simhost::Fly(runner) : runner.Run();
 }
