@@ -11,11 +11,6 @@
 namespace host {
 namespace {
 
-std::string_view StripComment(std::string_view s) {
-    size_t c = s.find(';');
-    return c == std::string_view::npos ? s : s.substr(0, c);
-}
-
 std::vector<double> ReadNumbers(std::string_view text) {
     std::vector<double> out;
     std::istringstream in{std::string(text)};
@@ -44,19 +39,9 @@ bool ClassConfig::Parse(std::string_view text, std::string_view fileName, std::s
     docks_.clear();
     attachments_.clear();
     enum class Block { None, Docks, Attachments } block = Block::None;
-    int lineNo = 0;
-    size_t pos = 0;
-    while (pos <= text.size()) {
-        size_t eol = text.find('\n', pos);
-        if (eol == std::string_view::npos) eol = text.size();
-        std::string_view raw = text.substr(pos, eol - pos);
-        pos = eol + 1;
-        ++lineNo;
-        std::string_view line = Trim(StripComment(raw));
-        if (line.empty()) {
-            if (eol == text.size()) break;
-            continue;
-        }
+    for (const NumberedLine& numbered : SplitCommentedLines(text)) {
+        std::string_view line = numbered.text;
+        const int lineNo = numbered.number;
         auto fail = [&](const std::string& what) {
             error = std::string(fileName) + ":" + std::to_string(lineNo) + ": " + what;
             return false;

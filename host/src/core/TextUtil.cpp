@@ -25,6 +25,22 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && StartsWithNoCase(a, b);
 }
 
+std::vector<NumberedLine> SplitCommentedLines(std::string_view text) {
+    std::vector<NumberedLine> lines;
+    int number = 0;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view raw = text.substr(pos, end - pos);
+        ++number;
+        if (size_t c = raw.find(';'); c != std::string_view::npos) raw = raw.substr(0, c);
+        if (std::string_view t = Trim(raw); !t.empty()) lines.push_back({number, std::string(t)});
+        pos = end + 1;
+    }
+    return lines;
+}
+
 std::string ReadAndClose(std::FILE* f) {
     std::string text;
     char buf[65536];

@@ -12,34 +12,13 @@
 #include <cstring>
 #include <vector>
 
+#include "core/TextUtil.h"
 #include "platform/SimPath.h"
 
 namespace host::visual {
 namespace {
 
-struct Line {
-    int number = 0;
-    std::string text;  // trimmed, comment removed
-};
-
-std::vector<Line> SplitLines(std::string_view text) {
-    std::vector<Line> lines;
-    int number = 0;
-    size_t pos = 0;
-    while (pos <= text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view raw = text.substr(pos, end - pos);
-        ++number;
-        if (size_t c = raw.find(';'); c != std::string_view::npos) raw = raw.substr(0, c);
-        size_t b = raw.find_first_not_of(" \t\r");
-        size_t e = raw.find_last_not_of(" \t\r");
-        if (b != std::string_view::npos)
-            lines.push_back({number, std::string(raw.substr(b, e - b + 1))});
-        pos = end + 1;
-    }
-    return lines;
-}
+using Line = NumberedLine;
 
 std::vector<std::string_view> Fields(const std::string& s) {
     std::vector<std::string_view> out;
@@ -77,7 +56,8 @@ bool KeyIs(std::string_view field, const char* key) {
 
 class Reader {
   public:
-    Reader(std::string_view text, std::string_view file) : lines_(SplitLines(text)), file_(file) {}
+    Reader(std::string_view text, std::string_view file)
+        : lines_(SplitCommentedLines(text)), file_(file) {}
 
     bool Read(Mesh& mesh, std::string& error) {
         if (!Header(error) || !Groups(mesh, error) || !Materials(mesh, error) ||
@@ -322,12 +302,7 @@ bool ReadMeshFile(std::string_view simPath, Mesh& out, std::string& error) {
         error = path + ": cannot open the mesh file";
         return false;
     }
-    std::string text;
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-    std::fclose(f);
-    return ParseMesh(text, path, out, error);
+    return ParseMesh(ReadAndClose(f), path, out, error);
 }
 
 }  // namespace host::visual
