@@ -102,6 +102,10 @@ TEST(AddCrewDialog, TextsOfOneOrMoreThan38CharactersAreRefusedAndTheBoxWaits) {
         w.Key("M");
         w.Steps(1);
         ASSERT_EQ(h.addCrew.addCrewStep, 2);
+        // The box: no initial text, 30 characters wide, and the step's address to the callback.
+        EXPECT_EQ(w.World().Ui().inputBox.initialText, "");
+        EXPECT_EQ(w.World().Ui().inputBox.visibleWidth, 30);
+        EXPECT_EQ(w.World().Ui().inputBox.userData, &h.addCrew.addCrewStep);
         const std::string tooLong(39, 'a');
         for (const std::string& refused : {std::string("J"), tooLong}) {
             w.MustDo("input " + refused);

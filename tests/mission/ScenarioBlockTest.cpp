@@ -132,6 +132,36 @@ TEST_F(ScenarioBlock, SavedHelicopterComesBackWithCrewDoorsGearIgnitionAndBarrel
     });
 }
 
+// The own keys as loading reads them: only the key's first characters count,
+// in any letter case, and a field that cannot be read keeps the value before.
+TEST_F(ScenarioBlock, OwnLinesAreMatchedByTheirKeyInAnyCaseAndKeepUnreadFields) {
+    InOwnProcess([] {
+        MissionWorld w(
+            PadScenario("  gear 1 1.0\n"
+                        "  DOOR1 3 0.4\n"
+                        "  DOOR1 2\n"        // the state only: the position stays 0.4
+                        "  Door3 x 0.7\n"    // no state: neither field is read
+                        "  DOOR4 -1 0.25\n"  // a negative state is kept as it is
+                        "  Ignition 0\n"
+                        "  HOVER 0.3125\n"));
+        ASSERT_TRUE(w.Ready());
+        VEXA550& h = w.Heli();
+        EXPECT_EQ(h.gearState, Open);
+        EXPECT_EQ(h.gearPos, 1);
+        EXPECT_EQ(h.door1State, Closing);
+        EXPECT_EQ(h.door1Pos, 0.4);
+        EXPECT_EQ(h.door3State, Closed);
+        EXPECT_EQ(h.door3Pos, 0);
+        EXPECT_EQ(h.door4State, -1);
+        EXPECT_EQ(h.door4Pos, 0.25);
+        EXPECT_EQ(h.engineStopped, 0);
+        EXPECT_EQ(h.hoverLevel, 0.3125);
+        const std::string block = w.SavedBlock();
+        EXPECT_NE(block.find("  DOOR4 -1 0.2500\n"), std::string::npos) << block;
+        EXPECT_NE(block.find("  HOVER 0.3125\n"), std::string::npos) << block;
+    });
+}
+
 TEST_F(ScenarioBlock, ANewHelicopterSavesItsSevenLinesWithoutCrewLines) {
     InOwnProcess([] {
         MissionWorld w(PadScenario());
