@@ -28,11 +28,20 @@ TEST(CrewKeys, OnlyShiftAndControlCountAndAltIsNeverLookedAt) {
         EXPECT_EQ(w.KeyResult(OAPI_KEY_E, {OAPI_KEY_LSHIFT}), 0);
         EXPECT_EQ(h.crew.crewCount, 3);
         EXPECT_EQ(w.CrewLine(), before);
-        // Alt+E is E.
+        // Alt+E is E; the member who left frees his slot, so slot 0 is chosen again.
+        w.KeyResult(OAPI_KEY_1);
+        ASSERT_EQ(h.selectedCrewSlot, 1);
         EXPECT_EQ(w.KeyResult(OAPI_KEY_E, {OAPI_KEY_LALT}), 1);
         EXPECT_EQ(h.crew.crewCount, 2);
-        EXPECT_EQ(w.CrewLine(), "EVA OK - John Smith left the ship");
-        EXPECT_NE(w.Vessel("Kvor_Capt-John_Smith"), nullptr);
+        EXPECT_EQ(w.CrewLine(), "EVA OK - Mary Jones left the ship");
+        EXPECT_NE(w.Vessel("Kvor_Doc-Mary_Jones"), nullptr);
+        EXPECT_EQ(h.selectedCrewSlot, 0);
+
+        // M is plain only, and passed on to the host also when it starts the dialog.
+        EXPECT_EQ(w.KeyResult(OAPI_KEY_M, {OAPI_KEY_LSHIFT}), 0);
+        EXPECT_EQ(h.addCrew.addCrewStep, 0);
+        EXPECT_EQ(w.KeyResult(OAPI_KEY_M, {OAPI_KEY_RALT}), 0);
+        EXPECT_EQ(h.addCrew.addCrewStep, 1);
 
         // Ctrl+C, also with shift: the EVA mesh, on the crew line.
         EXPECT_EQ(w.KeyResult(OAPI_KEY_C, {OAPI_KEY_RCONTROL, OAPI_KEY_LSHIFT}), 1);
