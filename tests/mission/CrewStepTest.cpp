@@ -169,11 +169,20 @@ TEST(AddCrewDialog, TheCallbackStoresOnlyForTheBoxThatWaits) {
         uint8_t stepAfter;
         const char* stored;  // name|age|function afterwards
     } cases[] = {
-        {2, "Jo", true, 3, "Jo||"},   {4, "7", true, 5, "|7|"},  // each box its own text
-        {6, "Sci", true, 7, "||Sci"}, {2, "J", false, 2, "||"},  // too short
-        {6, "S", false, 6, "||"},     {4, "", false, 4, "||"},
-        {0, "John", true, 0, "||"},   {3, "John", true, 3, "||"},  // no box waits
-        {7, "John", true, 7, "||"},   {0, "J", false, 0, "||"},
+        {2, "Jo", true, 3, "Jo||"},
+        {4, "7", true, 5, "|7|"},  // each box its own text
+        {6, "Sci", true, 7, "||Sci"},
+        {2, "J", false, 2, "||"},  // too short
+        {6, "S", false, 6, "||"},
+        {4, "", false, 4, "||"},
+        {0, "John", true, 0, "||"},
+        {3, "John", true, 3, "||"},  // no box waits
+        {7, "John", true, 7, "||"},
+        {0, "J", false, 0, "||"},
+        // 38 characters are kept whole; 39 are refused, in the age box too.
+        {2, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", true, 3,
+         "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa||"},
+        {4, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", false, 4, "||"},
     };
     for (const auto& c : cases) {
         AddCrewRecord r = {};
