@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "RunSimhost.h"
+#include "support/RunSimhost.h"
 
 namespace {
 

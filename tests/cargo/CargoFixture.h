@@ -13,7 +13,7 @@
 
 #include "CargoManager.h"
 #include "core/World.h"
-#include "platform/TempSimRoot.h"
+#include "support/TempSimRoot.h"
 #include "scenario/ScenarioStream.h"
 
 namespace cargotest {

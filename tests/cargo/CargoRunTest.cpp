@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "Runner.h"
-#include "../app/RunSimhost.h"
+#include "support/RunSimhost.h"
 #include "core/World.h"
 #include "ui/Frame.h"
 #include "visual/MeshLibrary.h"

@@ -22,6 +22,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/OwnProcess.h"
 #include "CrewManager.h"
 #include "core/World.h"
 
@@ -31,21 +32,9 @@ namespace fs = std::filesystem;
 
 constexpr double kRadiusM = 6371010.0;
 
-// Runs body in a child process; its failures are printed there and fail the test here.
+// Each crew test runs in a process of its own: the module-wide crew tables start fresh.
 inline void InFreshProcess(const std::function<void()>& body) {
-    std::fflush(stdout);
-    std::fflush(stderr);
-    pid_t pid = ::fork();
-    ASSERT_GE(pid, 0) << "fork failed";
-    if (pid == 0) {
-        body();
-        std::fflush(stdout);
-        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status)) << "the child process died of signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the child process's failures are printed above";
+    InOwnProcess(body);
 }
 
 inline std::string ReadFile(const fs::path& p) {

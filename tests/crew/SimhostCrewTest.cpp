@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/RunSimhost.h"
+#include "support/RunSimhost.h"
 
 namespace {
 

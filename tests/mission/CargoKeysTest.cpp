@@ -7,7 +7,7 @@
 namespace {
 
 using missiontest::BarrelEastOfPad;
-using missiontest::InOwnProcess;
+
 using missiontest::MissionWorld;
 using missiontest::PadScenario;
 

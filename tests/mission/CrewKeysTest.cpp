@@ -6,7 +6,6 @@
 
 namespace {
 
-using missiontest::InOwnProcess;
 using missiontest::MissionWorld;
 using missiontest::PadScenario;
 

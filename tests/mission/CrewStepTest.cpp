@@ -16,7 +16,7 @@ DoorState DoorStateOf(VEXA550& h, int door) {
 }
 
 TEST(DoorZones, EachZoneMovesItsDoorAndFlipsTheSingleAirlock) {
-    missiontest::InOwnProcess([] {
+    InOwnProcess([] {
         MissionWorld w(PadScenario());
         ASSERT_TRUE(w.Ready());
         VEXA550& h = w.Heli();
@@ -40,7 +40,7 @@ TEST(DoorZones, EachZoneMovesItsDoorAndFlipsTheSingleAirlock) {
 }
 
 TEST(DoorZones, DoorClickedWhileClosingReopensFromWhereItIs) {
-    missiontest::InOwnProcess([] {
+    InOwnProcess([] {
         MissionWorld w(PadScenario());
         ASSERT_TRUE(w.Ready());
         VEXA550& h = w.Heli();
@@ -75,7 +75,7 @@ TEST(AddCrewDialog, TypedAgesAreReadLikeAtoiAndClampedTo5To100) {
         int age;
     } cases[] = {{"3", 5}, {"abc", 5}, {"250", 100}, {"41 years", 41}, {" -7", 5}, {"100", 100}};
     for (const auto& c : cases) {
-        missiontest::InOwnProcess([&c] {
+        InOwnProcess([&c] {
             MissionWorld w(PadScenario());
             ASSERT_TRUE(w.Ready());
             AnswerNameAndAge(w, c.typed);
@@ -95,7 +95,7 @@ TEST(AddCrewDialog, TypedAgesAreReadLikeAtoiAndClampedTo5To100) {
 }
 
 TEST(AddCrewDialog, TextsOfOneOrMoreThan38CharactersAreRefusedAndTheBoxWaits) {
-    missiontest::InOwnProcess([] {
+    InOwnProcess([] {
         MissionWorld w(PadScenario());
         ASSERT_TRUE(w.Ready());
         VEXA550& h = w.Heli();
@@ -122,7 +122,7 @@ TEST(AddCrewDialog, TextsOfOneOrMoreThan38CharactersAreRefusedAndTheBoxWaits) {
 }
 
 TEST(AddCrewDialog, EscapeLeavesTheDialogWaitingUntilMStartsItAgain) {
-    missiontest::InOwnProcess([] {
+    InOwnProcess([] {
         MissionWorld w(PadScenario());
         ASSERT_TRUE(w.Ready());
         VEXA550& h = w.Heli();
@@ -141,7 +141,7 @@ TEST(AddCrewDialog, EscapeLeavesTheDialogWaitingUntilMStartsItAgain) {
 }
 
 TEST(AddCrewDialog, AFullHelicopterRefusesTheSeventhMember) {
-    missiontest::InOwnProcess([] {
+    InOwnProcess([] {
         std::string roster;
         for (const char* name : {"Ann", "Ben", "Cid", "Dan", "Eve", "Fay"})
             roster += std::string("  KVORCREW Crew-") + name + "-30-70-70\n";

@@ -11,7 +11,7 @@ using missiontest::MissionWorld;
 using missiontest::PadScenario;
 
 TEST(HookUp, NewHelicopterShowsKeyHelpAndPublishesItsClosedAirlock) {
-    missiontest::InOwnProcess([] {
+    InOwnProcess([] {
         MissionWorld w(PadScenario());
         ASSERT_TRUE(w.Ready());
         VEXA550& h = w.Heli();
@@ -51,7 +51,7 @@ TEST(HookUp, NewHelicopterShowsKeyHelpAndPublishesItsClosedAirlock) {
 }
 
 TEST(HookUp, KeyHelpLastsFifteenSecondsOfHud) {
-    missiontest::InOwnProcess([] {
+    InOwnProcess([] {
         MissionWorld w(PadScenario());
         ASSERT_TRUE(w.Ready());
         w.Seconds(14.9);
@@ -67,7 +67,7 @@ TEST(HookUp, KeyHelpLastsFifteenSecondsOfHud) {
 }
 
 TEST(HookUp, CargoSlotSitsBelowTheCentreAndIsAlwaysShown) {
-    missiontest::InOwnProcess(
+    InOwnProcess(
         [] {
             MissionWorld w(PadScenario());
             ASSERT_TRUE(w.Ready());
@@ -102,7 +102,7 @@ host::MeshVertex CargoVertexOfCurrentVisual(MissionWorld& w) {
 }
 
 TEST(HookUp, EveryNewVisualShowsTheCargoTurnedByItsSlot) {
-    missiontest::InOwnProcess([] {
+    InOwnProcess([] {
         MissionWorld w(PadScenario());
         ASSERT_TRUE(w.Ready());
         w.Steps(1);  // the first frame makes the first visual

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/RunSimhost.h"
+#include "support/RunSimhost.h"
 
 namespace {
 

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "support/OwnProcess.h"
 #include "CommandTable.h"
 #include "Runner.h"
 #include "Script.h"
@@ -37,24 +38,6 @@ namespace missiontest {
 namespace fs = std::filesystem;
 
 constexpr double kStepS = 1.0 / 60;  // [s] the runner's default step
-
-// Runs body in a child process; its failures are printed by the child and make it exit 1.
-template <typename Body>
-void InOwnProcess(Body body) {
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0) << "fork failed";
-    if (pid == 0) {
-        body();
-        std::fflush(stdout);
-        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status)) << "the child process died of signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the child process's failures are printed above";
-}
 
 // A scenario with the helicopter VEXA-1 landed on the pad, engine stopped, and
 // optional further ships (lines of BEGIN_SHIPS) and helicopter lines.

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "FlightFixture.h"
-#include "platform/EventRecorder.h"
+#include "support/EventRecorder.h"
 #include "physics/Integrator.h"
 
 namespace flighttest {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "FlightFixture.h"
-#include "app/RunSimhost.h"
+#include "support/RunSimhost.h"
 
 namespace flighttest {
 namespace {

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "TempSimRoot.h"
+#include "support/TempSimRoot.h"
 #include "platform/DirectoryListing.h"
 #include "platform/Library.h"
 #include "platform/SimPath.h"

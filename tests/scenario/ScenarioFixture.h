@@ -14,7 +14,7 @@
 
 #include "core/EventLog.h"
 #include "core/World.h"
-#include "platform/TempSimRoot.h"
+#include "support/TempSimRoot.h"
 
 namespace scenariotest {
 

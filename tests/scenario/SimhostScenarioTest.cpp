@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "app/RunSimhost.h"
+#include "support/RunSimhost.h"
 
 namespace {
 

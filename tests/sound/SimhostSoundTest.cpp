@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "FreshProcess.h"
-#include "app/RunSimhost.h"
+#include "support/RunSimhost.h"
 
 namespace {
 

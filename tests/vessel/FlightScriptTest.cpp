@@ -6,7 +6,7 @@
 #include <map>
 #include <sstream>
 
-#include "app/RunSimhost.h"
+#include "support/RunSimhost.h"
 
 namespace {
 

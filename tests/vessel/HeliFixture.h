@@ -12,7 +12,7 @@
 
 #include "VEXA550.h"
 #include "core/World.h"
-#include "platform/TempSimRoot.h"
+#include "support/TempSimRoot.h"
 
 class HeliTest : public ::testing::Test {
   protected:

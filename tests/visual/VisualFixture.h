@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "VesselAPI.h"
-#include "platform/EventRecorder.h"
-#include "platform/TempSimRoot.h"
+#include "support/EventRecorder.h"
+#include "support/TempSimRoot.h"
 #include "core/EventLog.h"
 #include "core/World.h"
 #include "visual/Mesh.h"
