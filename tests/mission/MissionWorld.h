@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "support/OwnProcess.h"
+#include "support/PreparedRun.h"
 #include "CommandTable.h"
 #include "Runner.h"
 #include "Script.h"
@@ -92,29 +93,16 @@ class SimRootWithout {
     fs::path dir_;
 };
 
-class MissionWorld {
+class MissionWorld : public PreparedRun {
   public:
     explicit MissionWorld(const std::string& scenarioText, const std::string& root = "") {
-        char tmpl[] = "/tmp/vexa-mission-XXXXXX";
-        dir_ = ::mkdtemp(tmpl);
         std::ofstream(dir_ / "Mission.scn") << scenarioText;
         simhost::RunOptions o;
         o.scenario = (dir_ / "Mission.scn").string();
         o.root = root;
-        o.quiet = true;
         o.noSound = true;
-        o.events = (dir_ / "events.jsonl").string();
-        runner_ = std::make_unique<simhost::Runner>(o);
-        std::string error;
-        ready_ = runner_->Prepare(error);
-        EXPECT_TRUE(ready_) << error;
+        Prepare(o);
     }
-    ~MissionWorld() {
-        runner_.reset();
-        fs::remove_all(dir_);
-    }
-    bool Ready() const { return ready_; }
-    host::World& World() { return runner_->World(); }
 
     // The module's helicopter object behind the vessel of that name.
     VEXA550& Heli(const std::string& name = "VEXA-1") {
@@ -198,13 +186,9 @@ class MissionWorld {
         }
         return found;
     }
-    const fs::path& Dir() const { return dir_; }
 
   private:
-    fs::path dir_;
-    std::unique_ptr<simhost::Runner> runner_;
     simhost::CommandTable commands_ = simhost::StandardCommands();
-    bool ready_ = false;
 };
 
 // The crew point "Kvor" of a vessel: box, open state and free seats.

@@ -10,33 +10,21 @@
 
 #include "Runner.h"
 #include "core/World.h"
+#include "support/PreparedRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // One run of simhost inside the test process, stepped by hand.
-class FlightWorld {
+class FlightWorld : public PreparedRun {
   public:
     explicit FlightWorld(const std::string& scenario, double dt = 1.0 / 60) {
-        char tmpl[] = "/tmp/vexa-flight-XXXXXX";
-        dir_ = ::mkdtemp(tmpl);
         simhost::RunOptions o;
         o.scenario = scenario;
         o.dt = dt;
-        o.quiet = true;
-        o.events = (dir_ / "events.jsonl").string();
-        runner_ = std::make_unique<simhost::Runner>(o);
-        std::string error;
-        ready_ = runner_->Prepare(error);
-        EXPECT_TRUE(ready_) << error;
+        Prepare(o);
     }
-    ~FlightWorld() {
-        runner_.reset();
-        fs::remove_all(dir_);
-    }
-    bool Ready() const { return ready_; }
-    host::World& World() { return runner_->World(); }
     VESSEL& Heli(size_t i = 0) { return *World().VesselAt(i)->Interface(); }
     void Steps(int n) {
         for (int i = 0; i < n; ++i) World().Step();
@@ -58,12 +46,6 @@ class FlightWorld {
         }
         return found;
     }
-    const fs::path& Dir() const { return dir_; }
-
-  private:
-    fs::path dir_;
-    std::unique_ptr<simhost::Runner> runner_;
-    bool ready_ = false;
 };
 
 double HoverMax(VESSEL& h) {
