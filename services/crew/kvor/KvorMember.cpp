@@ -166,16 +166,20 @@ bool KvorMember::Settle() {
     double hdg = std::atan2(Dot(forward, east), Dot(forward, north));
     if (hdg < 0) hdg += kTwoPi;
 
+    StandAt(s.rbody, lng, lat, hdg);
+    return true;
+}
+
+void KvorMember::StandAt(OBJHANDLE body, double lng, double lat, double hdg) {
     VESSELSTATUS2 landed;
     std::memset(&landed, 0, sizeof landed);
     landed.version = 2;
-    landed.rbody = s.rbody ? s.rbody : oapiGetObjectByName("Earth");
+    landed.rbody = body ? body : oapiGetObjectByName("Earth");
     landed.status = 1;
     landed.surf_lng = lng;
     landed.surf_lat = lat;
     landed.surf_hdg = hdg;
     DefSetStateEx(&landed);
-    return true;
 }
 
 bool KvorMember::Walk(double forwardM, double turnDeg) {
@@ -188,15 +192,7 @@ bool KvorMember::Walk(double forwardM, double turnDeg) {
     const double lat = s.surf_lat + forwardM * std::cos(hdg) / kPlanetRadiusM;
     const double lng = s.surf_lng + forwardM * std::sin(hdg) / (kPlanetRadiusM * std::cos(lat));
 
-    VESSELSTATUS2 landed;
-    std::memset(&landed, 0, sizeof landed);
-    landed.version = 2;
-    landed.rbody = s.rbody ? s.rbody : oapiGetObjectByName("Earth");
-    landed.status = 1;
-    landed.surf_lng = lng;
-    landed.surf_lat = lat;
-    landed.surf_hdg = hdg;
-    DefSetStateEx(&landed);
+    StandAt(s.rbody, lng, lat, hdg);
     return true;
 }
 

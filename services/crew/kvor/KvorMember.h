@@ -43,6 +43,8 @@ class KvorMember : public VESSEL2 {
     bool Settle();  // puts the member landed where it is; false when it is not near the ground
     void ApplyPerson();
     bool LandedStatus(VESSELSTATUS2& status) const;
+    // Stands the member landed at a longitude, latitude and heading [rad].
+    void StandAt(OBJHANDLE body, double lng, double lat, double hdg);
 
     bool fromScenario_ = false;
     ATTACHMENTHANDLE entrantPoint_ = nullptr;
