@@ -46,12 +46,31 @@ TEST(ScenarioFile, ReportsFileAndLineOfBadInput) {
         {"\nBEGIN_FOCUS\n  Ship H1\n", "t.scn:2: block is not closed"},
         {"BEGIN_ENVIRONMENT\n Date MJD soon\nEND_ENVIRONMENT\n",
          "t.scn:2: Date needs an MJD number"},
+        {"BEGIN_ENVIRONMENT\n Date MJD 1e308\nEND_ENVIRONMENT\n",
+         "t.scn:2: Date needs an MJD number"},
+        {"BEGIN_ENVIRONMENT\n Date MJD nan\nEND_ENVIRONMENT\n",
+         "t.scn:2: Date needs an MJD number"},
+        // A vessel without its END would swallow the next vessel or the end of the ships.
+        {"BEGIN_SHIPS\nA:Bare\n  STATUS Landed Earth\nB:Bare\n  STATUS Landed Earth\nEND\n"
+         "END_SHIPS\n",
+         "t.scn:2: vessel block has no END line"},
+        {"BEGIN_SHIPS\nA:Bare\n  STATUS Landed Earth\nEND_SHIPS\nBEGIN_FOCUS\n  Ship A\n"
+         "END_FOCUS\n",
+         "t.scn:2: vessel block has no END line"},
     };
     for (const Case& c : cases) {
         host::Scenario s;
         std::string error;
         EXPECT_FALSE(host::ParseScenario(c.text, "t.scn", s, error)) << c.text;
         EXPECT_EQ(error, c.error);
+    }
+    // A NUL or another control character in a name would be written back raw.
+    for (std::string name : {std::string("A\0B", 3), std::string("A\x01"), std::string("A\x7f")}) {
+        const std::string text = "BEGIN_SHIPS\n" + name + ":Bare\nEND\nEND_SHIPS\n";
+        host::Scenario s;
+        std::string error;
+        EXPECT_FALSE(host::ParseScenario(text, "t.scn", s, error));
+        EXPECT_EQ(error, "t.scn:2: a vessel name or class holds no control characters");
     }
 }
 

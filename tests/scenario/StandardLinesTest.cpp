@@ -7,6 +7,8 @@
 
 #include "ScenarioFixture.h"
 #include "VesselAPI.h"
+#include "scenario/ScenarioFile.h"
+#include "scenario/ScenarioIo.h"
 #include "scenario/StandardLines.h"
 
 namespace {
@@ -107,6 +109,19 @@ TEST_F(Lines, BadLinesAreReportedAndChangeNothing) {
         {"THLEVEL 0-1", "A: bad scenario line (THLEVEL index:level ...): THLEVEL 0-1"},
         {"DOCKINFO 0:1", "A: bad scenario line (DOCKINFO port:port,vessel ...): DOCKINFO 0:1"},
         {"PRPLEVEL 7:0.5", "A: PRPLEVEL names tank 7, which the vessel lacks"},
+        // Numbers that cannot mean anything: nan, inf, beyond light's speed, a
+        // position far past the solar system, angles of many turns, huge indices.
+        {"RVEL 1e308 0 0", "A: bad scenario line (RVEL x y z): RVEL 1e308 0 0"},
+        {"RVEL 3e8 0 0", "(RVEL x y z)"},
+        {"RPOS nan 6371012 0", "(RPOS x y z)"},
+        {"RPOS 0 1e16 0", "(RPOS x y z)"},
+        {"POS 1e308 10", "(POS longitude latitude)"},
+        {"POS 10 nan", "(POS longitude latitude)"},
+        {"HEADING inf", "(HEADING degrees)"},
+        {"AROT 0 0 1e300", "(AROT a b c)"},
+        {"VROT -inf 0 0", "(VROT x y z)"},
+        {"AFCMODE 99999999999", "(AFCMODE bits)"},
+        {"THLEVEL 99999999999999999999:0.5", "(THLEVEL index:level ...)"},
     };
     for (const Case& c : cases) {
         VESSELSTATUS2 before = status;
@@ -118,6 +133,31 @@ TEST_F(Lines, BadLinesAreReportedAndChangeNothing) {
     }
     EXPECT_DOUBLE_EQ(a->propulsion.propellants[0]->mass_kg, 0);
     EXPECT_TRUE(a->pendingLinks.empty());
+}
+
+// A refused line of a scenario file is named by its file and line.
+TEST(LinesOfAFile, ARefusedNumberNamesItsFileAndLineAndKeepsTheValue) {
+    SimDir dir;
+    host::World world;
+    Warnings warnings(world);
+    host::Scenario scenario;
+    std::string error;
+    ASSERT_TRUE(
+        host::ParseScenario("BEGIN_SHIPS\nA:Bare\n  STATUS Orbiting Earth\n"
+                            "  RPOS 7000000 0 0\n  RVEL 1e308 0 0\nEND\nEND_SHIPS\n",
+                            "bad.scn", scenario, error))
+        << error;
+    ASSERT_TRUE(host::LoadScenario(world, scenario, error)) << error;
+    ASSERT_FALSE(warnings.messages.empty());
+    EXPECT_NE(warnings.messages[0].find("bad.scn:5: A: bad scenario line (RVEL x y z)"),
+              std::string::npos)
+        << warnings.messages[0];
+    world.Step();
+    VESSELSTATUS2 s{};
+    s.version = 2;
+    world.FindByName("A")->Interface()->GetStatusEx(&s);
+    EXPECT_TRUE(std::isfinite(s.rpos.x) && std::isfinite(s.rvel.x));
+    EXPECT_NEAR(s.rpos.x, 7000000, 1);
 }
 
 TEST_F(Lines, UnknownLinesArePassedOverAndReportedOnceAfterLoading) {

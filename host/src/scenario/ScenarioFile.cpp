@@ -1,9 +1,11 @@
 #include "scenario/ScenarioFile.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/Numbers.h"
 #include "core/TextUtil.h"
 
 namespace host {
@@ -18,6 +20,28 @@ bool IsWord(std::string_view line, std::string_view key) {
     return StartsNoCase(line, key) && (line.size() == key.size() ||
                                        std::isspace(static_cast<unsigned char>(line[key.size()])));
 }
+
+// A name is written back into the file as it stands: a control character (a NUL
+// among them) would be written raw and could not be read back as the same name.
+bool HasControlChar(std::string_view s) {
+    for (char c : s) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f) return true;
+    }
+    return false;
+}
+
+// A vessel's lines are indented; a single "name:class" word in column 0 inside
+// a vessel's block is the next vessel, not a line of this one.
+bool StartsNextVessel(std::string_view raw, std::string_view line) {
+    if (raw.empty() || std::isspace(static_cast<unsigned char>(raw[0]))) return false;
+    if (line.find_first_of(" \t") != std::string_view::npos) return false;
+    const size_t colon = line.find(':');
+    return colon != std::string_view::npos && colon > 0 && colon + 1 < line.size();
+}
+
+// An MJD beyond this many days either way (some 27000 years) cannot mean a date.
+constexpr double kLargestMjd = 1e7;
 
 }  // namespace
 
@@ -77,7 +101,8 @@ bool ParseScenario(std::string_view text, std::string_view fileName, Scenario& o
                     std::string value(rest);
                     char* end = nullptr;
                     double mjd = std::strtod(value.c_str(), &end);
-                    if (end == value.c_str()) return fail(lineNo, "Date needs an MJD number");
+                    if (end == value.c_str() || !std::isfinite(mjd) || std::fabs(mjd) > kLargestMjd)
+                        return fail(lineNo, "Date needs an MJD number");
                     out.mjd = mjd;
                 } else {
                     out.unknown.push_back({std::string(line), lineNo});
@@ -107,6 +132,8 @@ bool ParseScenario(std::string_view text, std::string_view fileName, Scenario& o
                     return fail(lineNo, "a vessel starts with 'name:class'");
                 if (v.name.find_first_of(" \t") != std::string::npos)
                     return fail(lineNo, "a vessel name has no blanks");
+                if (HasControlChar(v.name) || HasControlChar(v.className))
+                    return fail(lineNo, "a vessel name or class holds no control characters");
                 v.line = lineNo;
                 blockStart = lineNo;
                 out.vessels.push_back(std::move(v));
@@ -116,6 +143,10 @@ bool ParseScenario(std::string_view text, std::string_view fileName, Scenario& o
             case Block::Vessel:
                 if (line == "END" || (line.size() == 3 && StartsNoCase(line, "END"))) {
                     block = Block::Ships;
+                } else if (StartsNoCase(line, "END_SHIPS") || StartsNextVessel(raw, line)) {
+                    // Taking these as the vessel's own lines would swallow the
+                    // vessels after it.
+                    return fail(blockStart, "vessel block has no END line");
                 } else {
                     out.vessels.back().lines.push_back({std::string(line), lineNo});
                 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/Numbers.h"
 #include "core/World.h"
 #include "scenario/ScenarioFile.h"
 #include "scenario/ScenarioStream.h"
@@ -62,8 +63,7 @@ std::string FormatWorldScenario(World& world) {
     out += "BEGIN_DESC\n";
     if (!world.description.empty()) out += world.description + "\n";
     out += "END_DESC\n\n";
-    char mjd[64];
-    std::snprintf(mjd, sizeof mjd, "%.10f", world.Mjd());
+    const std::string mjd = FormatFixed(world.Mjd(), 10);
     out += "BEGIN_ENVIRONMENT\n  System " + world.systemName + "\n  Date MJD " + mjd +
            "\nEND_ENVIRONMENT\n\n";
     out += "BEGIN_FOCUS\n";

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "OrbiterAPI.h"
+#include "core/Numbers.h"
 #include "core/World.h"
 
 namespace {
@@ -16,6 +17,11 @@ host::ScenarioBlockWriter* Writer(FILEHANDLE scn) {
 }
 
 }  // namespace
+
+std::string host::ScenarioBlockReader::Place() {
+    if (!current_ || current_->currentLine == 0) return {};
+    return current_->fileName + ":" + std::to_string(current_->currentLine) + ": ";
+}
 
 bool oapiReadScenario_nextline(FILEHANDLE scn, char*& line) {
     auto* s = static_cast<host::ScenarioStream*>(scn);
@@ -48,13 +54,11 @@ void oapiWriteScenario_int(FILEHANDLE scn, const char* item, int i) {
 }
 
 void oapiWriteScenario_float(FILEHANDLE scn, const char* item, double d) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%0.4f", d);
-    oapiWriteScenario_string(scn, item, buf);
+    oapiWriteScenario_string(scn, item, host::FormatFixed(d, 4).c_str());
 }
 
 void oapiWriteScenario_vec(FILEHANDLE scn, const char* item, const VECTOR3& vec) {
-    char buf[128];
-    std::snprintf(buf, sizeof buf, "%0.3f %0.3f %0.3f", vec.x, vec.y, vec.z);
-    oapiWriteScenario_string(scn, item, buf);
+    const std::string value = host::FormatFixed(vec.x, 3) + " " + host::FormatFixed(vec.y, 3) +
+                              " " + host::FormatFixed(vec.z, 3);
+    oapiWriteScenario_string(scn, item, value.c_str());
 }

@@ -17,13 +17,29 @@ struct ScenarioStream {
 };
 
 struct ScenarioBlockReader : ScenarioStream {
+    // While a reader lives, it is the block being read: messages about its
+    // lines name their file and line.
     ScenarioBlockReader(const ScenarioVessel& v, std::string file)
-        : ScenarioStream(Kind::Reader), vessel(&v), fileName(std::move(file)) {}
+        : ScenarioStream(Kind::Reader), vessel(&v), fileName(std::move(file)), outer_(current_) {
+        current_ = this;
+    }
+    ~ScenarioBlockReader() { current_ = outer_; }
+    ScenarioBlockReader(const ScenarioBlockReader&) = delete;
+    ScenarioBlockReader& operator=(const ScenarioBlockReader&) = delete;
+
+    // "file:line: " of the line handed out last by the block being read; empty
+    // when no block is being read or no line was handed out yet.
+    static std::string Place();
+
     const ScenarioVessel* vessel;
     std::string fileName;
     size_t next = 0;
     int currentLine = 0;  // file line of the line handed out last
     char buffer[256] = {};
+
+  private:
+    static inline ScenarioBlockReader* current_ = nullptr;
+    ScenarioBlockReader* outer_;
 };
 
 struct ScenarioBlockWriter : ScenarioStream {

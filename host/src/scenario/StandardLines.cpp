@@ -13,7 +13,9 @@
 
 #include "VesselAPI.h"
 #include "attach/Links.h"
+#include "core/Numbers.h"
 #include "core/World.h"
+#include "scenario/ScenarioStream.h"
 
 namespace host {
 namespace {
@@ -21,15 +23,22 @@ namespace {
 constexpr double kDeg = 57.29577951308232;  // degrees per radian
 constexpr const char* kBody = "Earth";      // the one reference body
 
+// What the numbers of a line can mean. Every angle the host writes lies within
+// one turn either way; a larger one, or a speed beyond light's, means nothing
+// and would only turn the flight into nan.
+constexpr double kTurnLimit_deg = 360.0;
+constexpr double kLatitudeLimit_deg = 90.0;
+constexpr double kSpinLimit_degps = 1e6;  // [deg/s] about 2800 turns a second
+constexpr double kIndexLimit = 4294967295.0;
+
+// A message about the line being read names its file and line when there is one.
 void Warn(const Vessel& v, const std::string& what) {
-    if (World* w = World::Current()) w->Warn(v.Name() + ": " + what);
+    if (World* w = World::Current()) w->Warn(ScenarioBlockReader::Place() + v.Name() + ": " + what);
 }
 
-// A number with a fixed count of decimals, never "-0.000".
+// A number with a fixed count of decimals, never cut and never "-0.000".
 std::string Fixed(double x, int decimals) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, x);
-    std::string s = buf;
+    std::string s = FormatFixed(x, decimals);
     if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
     return s;
 }
@@ -52,25 +61,26 @@ std::vector<std::string> Words(std::string_view s) {
     return out;
 }
 
-bool Number(const std::string& word, double& out) {
-    char* end = nullptr;
-    out = std::strtod(word.c_str(), &end);
-    return !word.empty() && end && *end == '\0' && std::isfinite(out);
+bool Number(const std::string& word, double& out, double limit = kLargestNumber) {
+    return ReadNumber(word, out, limit);
 }
 
 bool Index(const std::string& word, long& out) {
-    char* end = nullptr;
-    out = std::strtol(word.c_str(), &end, 10);
-    return !word.empty() && end && *end == '\0' && out >= 0;
+    int64_t v = 0;
+    if (!ReadInteger(word, 0, static_cast<int64_t>(kIndexLimit), v)) return false;
+    out = static_cast<long>(v);
+    return true;
 }
 
-// Exactly n numbers.
-bool Numbers(const std::string& value, size_t n, double* out) {
+// Exactly n numbers, each within -limit..limit; out is untouched unless all are.
+bool Numbers(const std::string& value, size_t n, double* out, double limit = kLargestNumber) {
     auto w = Words(value);
     if (w.size() != n) return false;
+    double read[3];
     for (size_t i = 0; i < n; ++i) {
-        if (!Number(w[i], out[i])) return false;
+        if (!Number(w[i], read[i], limit)) return false;
     }
+    std::copy(read, read + n, out);
     return true;
 }
 
@@ -128,16 +138,17 @@ struct LineParser {
         return true;
     }
 
-    bool Vector(const char* form, VECTOR3& out, double scale) const {
+    bool Vector(const char* form, VECTOR3& out, double scale, double limit) const {
         double d[3];
-        if (!Numbers(value, 3, d)) return Bad(form);
+        if (!Numbers(value, 3, d, limit)) return Bad(form);
         out = _V(d[0] * scale, d[1] * scale, d[2] * scale);
         return true;
     }
 
     bool Pos() const {
         double d[2];
-        if (!Numbers(value, 2, d) || std::abs(d[1]) > 90) return Bad("POS longitude latitude");
+        if (!Numbers(value, 2, d, kTurnLimit_deg) || std::abs(d[1]) > kLatitudeLimit_deg)
+            return Bad("POS longitude latitude");
         status.surf_lng = d[0] / kDeg;
         status.surf_lat = d[1] / kDeg;
         return true;
@@ -145,7 +156,7 @@ struct LineParser {
 
     bool Heading() const {
         double d;
-        if (!Numbers(value, 1, &d)) return Bad("HEADING degrees");
+        if (!Numbers(value, 1, &d, kTurnLimit_deg)) return Bad("HEADING degrees");
         status.surf_hdg = d / kDeg;
         return true;
     }
@@ -244,10 +255,22 @@ const Keyword kKeywords[] = {
     {"POS", [](const LineParser& p) { return p.Pos(); }},
     {"HEADING", [](const LineParser& p) { return p.Heading(); }},
     {"ALT", [](const LineParser& p) { return p.Alt(); }},
-    {"RPOS", [](const LineParser& p) { return p.Vector("RPOS x y z", p.status.rpos, 1.0); }},
-    {"RVEL", [](const LineParser& p) { return p.Vector("RVEL x y z", p.status.rvel, 1.0); }},
-    {"AROT", [](const LineParser& p) { return p.Vector("AROT a b c", p.status.arot, 1 / kDeg); }},
-    {"VROT", [](const LineParser& p) { return p.Vector("VROT x y z", p.status.vrot, 1 / kDeg); }},
+    {"RPOS",
+     [](const LineParser& p) {
+         return p.Vector("RPOS x y z", p.status.rpos, 1.0, kLargestNumber);
+     }},
+    {"RVEL",
+     [](const LineParser& p) {
+         return p.Vector("RVEL x y z", p.status.rvel, 1.0, kSpeedOfLight_mps);
+     }},
+    {"AROT",
+     [](const LineParser& p) {
+         return p.Vector("AROT a b c", p.status.arot, 1 / kDeg, kTurnLimit_deg);
+     }},
+    {"VROT",
+     [](const LineParser& p) {
+         return p.Vector("VROT x y z", p.status.vrot, 1 / kDeg, kSpinLimit_degps);
+     }},
     {"PRPLEVEL", [](const LineParser& p) { return p.PropellantLevels(); }},
     {"FUEL", [](const LineParser& p) { return p.Fuel(); }},
     {"THLEVEL", [](const LineParser& p) { return p.ThrusterLevels(); }},
