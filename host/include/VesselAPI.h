@@ -4,10 +4,6 @@
 
 #include "OrbiterAPI.h"
 
-namespace host {
-class Vessel;
-}
-
 class OAPIFUNC VESSEL {
   public:
     // Binds the interface to the host's vessel for hVessel. fmodel: 0 easy, 1 realistic.
@@ -177,11 +173,10 @@ class OAPIFUNC VESSEL {
     void SaveDefaultState(FILEHANDLE scn) const;
     void ParseScenarioLineEx(char* line, void* status) const;
 
-    // The host's vessel behind this interface (for the host's own use).
-    host::Vessel* HostVessel() const { return vessel_; }
-
-  protected:
-    host::Vessel* vessel_;
+  private:
+    // The host's own record of the vessel: opaque here, reached by the host alone.
+    friend struct VesselRecordAccess;
+    void* record_;
     int flightModel_;
 };
 

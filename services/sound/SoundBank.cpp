@@ -2,18 +2,17 @@
 
 #include <algorithm>
 
-#include "core/World.h"
+#include "HostEvents.h"
 
 namespace sound {
 namespace {
 
 double Now() {
-    host::World* world = host::World::Current();
-    return world ? world->SimTime() : 0.0;
+    return host::EventTime();
 }
 
 void Emit(const host::Event& e) {
-    if (host::World* world = host::World::Current()) world->Emit(e);
+    host::EmitEvent(e);
 }
 
 }  // namespace
@@ -51,13 +50,13 @@ WaveSlot* SoundBank::Slot(int id, int slot) {
 }
 
 int SoundBank::Connect(OBJHANDLE hVessel) {
-    host::World* world = host::World::Current();
-    host::Vessel* vessel = world && hVessel ? world->Find(hVessel) : nullptr;
+    std::string vesselName;
+    bool found = host::VesselNameOf(hVessel, vesselName);
     auto known = std::find_if(vessels_.begin(), vessels_.end(),
                               [hVessel](const auto& v) { return v->handle == hVessel; });
     int id = -1;
     const char* status = "ok";
-    if (!vessel) {
+    if (!found) {
         status = "unknown vessel";
     } else if (known != vessels_.end()) {
         id = static_cast<int>(known - vessels_.begin());  // a handle keeps its id
@@ -66,12 +65,12 @@ int SoundBank::Connect(OBJHANDLE hVessel) {
     } else {
         auto record = std::make_unique<VesselSounds>();
         record->handle = hVessel;
-        record->name = vessel->Name();
+        record->name = vesselName;
         vessels_.push_back(std::move(record));
         id = static_cast<int>(vessels_.size()) - 1;
     }
     host::Event e(Now(), "sound");
-    e.Str("action", "connect").Str("vessel", vessel ? std::string_view(vessel->Name()) : "");
+    e.Str("action", "connect").Str("vessel", vesselName);
     Emit(e.Int("id", id).Str("status", status));
     return id;
 }

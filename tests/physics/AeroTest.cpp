@@ -1,5 +1,6 @@
 // The atmosphere, airfoils, control surfaces, drag and the aerodynamic helpers.
 #include "FlightFixture.h"
+#include "api/VesselRecord.h"
 #include "core/Vessel.h"
 #include "physics/Atmosphere.h"
 #include "physics/Forces.h"
@@ -57,11 +58,11 @@ class AeroWorld : public FlightWorld {
         VECTOR3 g = _V(R.m11 * air.x + R.m12 * air.y + R.m13 * air.z,
                        R.m21 * air.x + R.m22 * air.y + R.m23 * air.z,
                        R.m31 * air.x + R.m32 * air.y + R.m33 * air.z);
-        v.HostVessel()->state.vel_mps = g;
+        host::RecordOf(v).state.vel_mps = g;
         return v;
     }
     host::physics::Loads LoadsOf(VESSEL& v) {
-        return host::physics::StepLoads(*v.HostVessel(), 0.0);
+        return host::physics::StepLoads(host::RecordOf(v), 0.0);
     }
     double Q(VESSEL& v, double speed) { return 0.5 * v.GetAtmDensity() * speed * speed; }
 };

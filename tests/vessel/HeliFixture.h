@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "VEXA550.h"
+#include "api/VesselRecord.h"
 #include "core/World.h"
 #include "support/TempSimRoot.h"
 
@@ -48,7 +49,7 @@ class HeliTest : public ::testing::Test {
         }
     }
 
-    static host::Vessel& Record(const VEXA550& heli) { return *heli.HostVessel(); }
+    static host::Vessel& Record(const VEXA550& heli) { return host::RecordOf(heli); }
 
     TempSimRoot root_;
     host::World world_;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "VisualFixture.h"
+#include "api/VesselRecord.h"
 #include "ui/Frame.h"
 #include "ui/InputBox.h"
 #include "ui/UiState.h"
@@ -63,7 +64,7 @@ class Frame : public ::testing::Test {
 
 TEST_F(Frame, KeepsOneVisualPerVesselAndReplacesIt) {
     HudVessel& a = Make("A");
-    host::Vessel& va = *a.HostVessel();
+    host::Vessel& va = host::RecordOf(a);
     EXPECT_EQ(*oapiObjectVisualPtr(a.GetHandle()), nullptr);  // none before the first frame
     host::ui::DrawFrame(world);
     host::ui::DrawFrame(world);
@@ -120,7 +121,7 @@ TEST_F(Frame, HudTextsOfTheFocusVesselAreReportedWhenTheyComeAndGo) {
     host::ui::DrawFrame(world);
     ASSERT_EQ(world.Ui().hud.texts.size(), 1u);
     EXPECT_EQ(world.Ui().hud.texts[0], (host::HudText{5, 135, "Welcome aboard"}));
-    world.SetFocus(b.HostVessel()->Id());
+    world.SetFocus(host::RecordOf(b).Id());
     host::ui::DrawFrame(world);
     hud = events.OfType("hud");
     ASSERT_EQ(hud.size(), 5u);
@@ -129,7 +130,7 @@ TEST_F(Frame, HudTextsOfTheFocusVesselAreReportedWhenTheyComeAndGo) {
     EXPECT_NE(hud[4].find("\"vessel\":\"B\",\"x\":5,\"y\":135"), std::string::npos) << hud[4];
 
     // The focus vessel leaves the world: its texts go with it.
-    world.DeleteVessel(b.HostVessel()->Id());
+    world.DeleteVessel(host::RecordOf(b).Id());
     world.CollectGarbage();
     a.framesLeft = 0;
     host::ui::DrawFrame(world);
@@ -159,7 +160,7 @@ TEST_F(Frame, VirtualCockpitOfTheFocusVesselIsLoadedOnceAndKept) {
     host::ui::DrawFrame(world);
     host::ui::DrawFrame(world);
     EXPECT_EQ(a.vcLoads, 1);
-    const host::Cockpit& c = a.HostVessel()->cockpit;
+    const host::Cockpit& c = host::RecordOf(a).cockpit;
     EXPECT_TRUE(c.hudRegistered);
     EXPECT_EQ(c.hud.ngroup, 38);
     EXPECT_DOUBLE_EQ(c.hud.size, 0.25);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "VesselAPI.h"
+#include "api/VesselRecord.h"
 #include "core/Vessel.h"
 #include "physics/ApiSupport.h"
 
@@ -22,7 +23,7 @@ AIRFOILHANDLE VESSEL::CreateAirfoil3(AIRFOIL_ORIENTATION align, const VECTOR3& r
     af->area_m2 = S;
     af->aspect = A;
     AIRFOILHANDLE h = af.get();
-    vessel_->aero.airfoils.push_back(std::move(af));
+    host::RecordOf(*this).aero.airfoils.push_back(std::move(af));
     return h;
 }
 
@@ -31,7 +32,8 @@ AIRFOILHANDLE VESSEL::CreateAirfoil3(AIRFOIL_ORIENTATION align, const VECTOR3& r
 CTRLSURFHANDLE VESSEL::CreateControlSurface2(AIRCTRL_TYPE type, double area, double dCl,
                                              const VECTOR3& ref, int axis, UINT anim) {
     if (type < 0 || type >= kControlTypes) {
-        host::api::CurrentWorld().Warn("CreateControlSurface2: vessel " + vessel_->Name() +
+        host::api::CurrentWorld().Warn("CreateControlSurface2: vessel " +
+                                       host::RecordOf(*this).Name() +
                                        " asks for an unknown surface type");
         return nullptr;
     }
@@ -43,15 +45,15 @@ CTRLSURFHANDLE VESSEL::CreateControlSurface2(AIRCTRL_TYPE type, double area, dou
     cs->axis = axis;
     cs->anim = anim;
     CTRLSURFHANDLE h = cs.get();
-    vessel_->aero.surfaces.push_back(std::move(cs));
+    host::RecordOf(*this).aero.surfaces.push_back(std::move(cs));
     return h;
 }
 
 // The level set here adds to what the attitude controls give (see GetADCtrlMode).
 void VESSEL::SetControlSurfaceLevel(AIRCTRL_TYPE type, double level) {
     if (type >= 0 && type < kControlTypes)
-        vessel_->aero.controlLevel[type] = std::clamp(level, -1.0, 1.0);
+        host::RecordOf(*this).aero.controlLevel[type] = std::clamp(level, -1.0, 1.0);
 }
 double VESSEL::GetControlSurfaceLevel(AIRCTRL_TYPE type) const {
-    return type >= 0 && type < kControlTypes ? vessel_->aero.controlLevel[type] : 0.0;
+    return type >= 0 && type < kControlTypes ? host::RecordOf(*this).aero.controlLevel[type] : 0.0;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "VesselAPI.h"
+#include "api/VesselRecord.h"
 #include "core/World.h"
 #include "visual/VisualSet.h"
 
@@ -23,8 +24,8 @@ UINT VESSEL::CreateAnimation(double initial_state) const {
     auto a = std::make_unique<host::Animation>();
     a->defaultState = initial_state;
     a->state = initial_state;
-    vessel_->animations.push_back(std::move(a));
-    return static_cast<UINT>(vessel_->animations.size() - 1);
+    host::RecordOf(*this).animations.push_back(std::move(a));
+    return static_cast<UINT>(host::RecordOf(*this).animations.size() - 1);
 }
 
 // Components that follow a parent component are not supported by this host; such
@@ -32,14 +33,15 @@ UINT VESSEL::CreateAnimation(double initial_state) const {
 ANIMATIONCOMPONENT_HANDLE VESSEL::AddAnimationComponent(UINT anim, double state0, double state1,
                                                         MGROUP_TRANSFORM* trans,
                                                         ANIMATIONCOMPONENT_HANDLE parent) const {
-    host::Animation* a = FindAnimation(*vessel_, anim);
+    host::Animation* a = FindAnimation(host::RecordOf(*this), anim);
     if (!a || !trans) {
-        Warn(vessel_->Name() + ": AddAnimationComponent for animation " + std::to_string(anim) +
-             (a ? " without a transform record" : ", which does not exist"));
+        Warn(host::RecordOf(*this).Name() + ": AddAnimationComponent for animation " +
+             std::to_string(anim) + (a ? " without a transform record" : ", which does not exist"));
         return nullptr;
     }
     if (parent) {
-        Warn(vessel_->Name() + ": AddAnimationComponent with a parent component is not supported");
+        Warn(host::RecordOf(*this).Name() +
+             ": AddAnimationComponent with a parent component is not supported");
         return nullptr;
     }
     auto c = std::make_unique<host::AnimationComponent>();
@@ -47,41 +49,41 @@ ANIMATIONCOMPONENT_HANDLE VESSEL::AddAnimationComponent(UINT anim, double state0
     c->state1 = state1;
     c->transform = trans;  // the module's record; its address is kept
     c->applied = host::ComponentTarget(*c, *a, a->state);
-    host::visual::ApplyComponent(*vessel_, *c, c->applied);
+    host::visual::ApplyComponent(host::RecordOf(*this), *c, c->applied);
     a->components.push_back(std::move(c));
     return a->components.back().get();
 }
 
 bool VESSEL::SetAnimation(UINT anim, double state) const {
-    host::Animation* a = FindAnimation(*vessel_, anim);
+    host::Animation* a = FindAnimation(host::RecordOf(*this), anim);
     if (!a) return false;
     a->state = state;
     for (auto& c : a->components) {
         const double target = host::ComponentTarget(*c, *a, state);
-        host::visual::ApplyComponent(*vessel_, *c, target - c->applied);
+        host::visual::ApplyComponent(host::RecordOf(*this), *c, target - c->applied);
         c->applied = target;
     }
     return true;
 }
 
 double VESSEL::GetAnimation(UINT anim) const {
-    host::Animation* a = FindAnimation(*vessel_, anim);
+    host::Animation* a = FindAnimation(host::RecordOf(*this), anim);
     return a ? a->state : 0.0;
 }
 
 UINT VESSEL::GetAnimationCount() const {
-    return static_cast<UINT>(vessel_->animations.size());
+    return static_cast<UINT>(host::RecordOf(*this).animations.size());
 }
 
 void VESSEL::AddBeacon(BEACONLIGHTSPEC* bs) {
     if (!bs) return;
-    auto& b = vessel_->beacons;
+    auto& b = host::RecordOf(*this).beacons;
     if (std::find(b.begin(), b.end(), bs) == b.end())
         b.push_back(bs);  // the record's address is kept
 }
 
 bool VESSEL::DelBeacon(BEACONLIGHTSPEC* bs) {
-    auto& b = vessel_->beacons;
+    auto& b = host::RecordOf(*this).beacons;
     auto it = std::find(b.begin(), b.end(), bs);
     if (it == b.end()) return false;
     b.erase(it);
@@ -89,5 +91,6 @@ bool VESSEL::DelBeacon(BEACONLIGHTSPEC* bs) {
 }
 
 const BEACONLIGHTSPEC* VESSEL::GetBeacon(DWORD idx) const {
-    return idx < vessel_->beacons.size() ? vessel_->beacons[idx] : nullptr;
+    return idx < host::RecordOf(*this).beacons.size() ? host::RecordOf(*this).beacons[idx]
+                                                      : nullptr;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "VesselAPI.h"
+#include "api/VesselRecord.h"
 #include "attach/Links.h"
 #include "core/Vessel.h"
 #include "physics/ApiSupport.h"
@@ -46,20 +47,21 @@ ATTACHMENTHANDLE VESSEL::CreateAttachment(bool toparent, const VECTOR3& pos, con
     p->id = std::string(id ? id : "").substr(0, kIdLength);
     p->loose = loose;
     ATTACHMENTHANDLE h = p.get();
-    (toparent ? vessel_->attach.toParent : vessel_->attach.toChild).push_back(std::move(p));
+    (toparent ? host::RecordOf(*this).attach.toParent : host::RecordOf(*this).attach.toChild)
+        .push_back(std::move(p));
     return h;
 }
 
 // A point in use is freed first: its child (or this vessel) goes free.
 bool VESSEL::DelAttachment(ATTACHMENTHANDLE attachment) {
     PointList* list = nullptr;
-    AttachmentPoint* p = FindPoint(*vessel_, attachment, &list);
+    AttachmentPoint* p = FindPoint(host::RecordOf(*this), attachment, &list);
     if (!p) return false;
     host::World& world = host::api::CurrentWorld();
-    host::attach::DropStaleLinks(world, *vessel_);
+    host::attach::DropStaleLinks(world, host::RecordOf(*this));
     if (p->peer) {
         if (!p->toParent) {
-            host::attach::Detach(world, *vessel_, *p, 0.0);
+            host::attach::Detach(world, host::RecordOf(*this), *p, 0.0);
         } else if (host::Vessel* parent = world.Find(p->peer)) {
             if (p->peerIndex < parent->attach.toChild.size())
                 host::attach::Detach(world, *parent, *parent->attach.toChild[p->peerIndex], 0.0);
@@ -82,7 +84,7 @@ bool VESSEL::DelAttachment(ATTACHMENTHANDLE attachment) {
 
 bool VESSEL::SetAttachmentParams(ATTACHMENTHANDLE attachment, const VECTOR3& pos,
                                  const VECTOR3& dir, const VECTOR3& rot) const {
-    AttachmentPoint* p = FindPoint(*vessel_, attachment);
+    AttachmentPoint* p = FindPoint(host::RecordOf(*this), attachment);
     if (!p) return false;
     p->pos = pos;
     p->dir = dir;
@@ -92,9 +94,9 @@ bool VESSEL::SetAttachmentParams(ATTACHMENTHANDLE attachment, const VECTOR3& pos
 
 void VESSEL::GetAttachmentParams(ATTACHMENTHANDLE attachment, VECTOR3& pos, VECTOR3& dir,
                                  VECTOR3& rot) const {
-    AttachmentPoint* p = FindPoint(*vessel_, attachment);
+    AttachmentPoint* p = FindPoint(host::RecordOf(*this), attachment);
     if (!p) {
-        host::api::WarnBadHandle("GetAttachmentParams", *vessel_);
+        host::api::WarnBadHandle("GetAttachmentParams", host::RecordOf(*this));
         pos = dir = rot = _V(0, 0, 0);
         return;
     }
@@ -104,13 +106,13 @@ void VESSEL::GetAttachmentParams(ATTACHMENTHANDLE attachment, VECTOR3& pos, VECT
 }
 
 const char* VESSEL::GetAttachmentId(ATTACHMENTHANDLE attachment) const {
-    AttachmentPoint* p = FindPoint(*vessel_, attachment);
+    AttachmentPoint* p = FindPoint(host::RecordOf(*this), attachment);
     return p ? p->id.c_str() : nullptr;
 }
 
 // The vessel attached at the point (a child, or for a point to parents the parent).
 OBJHANDLE VESSEL::GetAttachmentStatus(ATTACHMENTHANDLE attachment) const {
-    AttachmentPoint* p = FindPoint(*vessel_, attachment);
+    AttachmentPoint* p = FindPoint(host::RecordOf(*this), attachment);
     if (!p || !p->peer) return nullptr;
     host::Vessel* peer = host::api::CurrentWorld().Find(p->peer);
     return peer ? peer->Handle() : nullptr;
@@ -118,20 +120,22 @@ OBJHANDLE VESSEL::GetAttachmentStatus(ATTACHMENTHANDLE attachment) const {
 
 DWORD VESSEL::AttachmentCount(bool toparent) const {
     return static_cast<DWORD>(
-        (toparent ? vessel_->attach.toParent : vessel_->attach.toChild).size());
+        (toparent ? host::RecordOf(*this).attach.toParent : host::RecordOf(*this).attach.toChild)
+            .size());
 }
 
 // Its index in its own list (points to parents and points to children count apart).
 DWORD VESSEL::GetAttachmentIndex(ATTACHMENTHANDLE attachment) const {
     PointList* list = nullptr;
-    if (!FindPoint(*vessel_, attachment, &list)) return static_cast<DWORD>(-1);
+    if (!FindPoint(host::RecordOf(*this), attachment, &list)) return static_cast<DWORD>(-1);
     for (size_t i = 0; i < list->size(); ++i)
         if ((*list)[i].get() == attachment) return static_cast<DWORD>(i);
     return static_cast<DWORD>(-1);
 }
 
 ATTACHMENTHANDLE VESSEL::GetAttachmentHandle(bool toparent, DWORD i) const {
-    const PointList& list = toparent ? vessel_->attach.toParent : vessel_->attach.toChild;
+    const PointList& list =
+        toparent ? host::RecordOf(*this).attach.toParent : host::RecordOf(*this).attach.toChild;
     return i < list.size() ? list[i].get() : nullptr;
 }
 
@@ -141,14 +145,14 @@ bool VESSEL::AttachChild(OBJHANDLE child, ATTACHMENTHANDLE attachment,
                          ATTACHMENTHANDLE child_attachment) const {
     host::World& world = host::api::CurrentWorld();
     host::Vessel* c = world.Find(child);
-    AttachmentPoint* pp = FindPoint(*vessel_, attachment);
+    AttachmentPoint* pp = FindPoint(host::RecordOf(*this), attachment);
     AttachmentPoint* cp = c ? FindPoint(*c, child_attachment) : nullptr;
     if (!c || !pp || !cp) {
-        host::api::WarnBadHandle("AttachChild", *vessel_);
+        host::api::WarnBadHandle("AttachChild", host::RecordOf(*this));
         return false;
     }
     std::string error;
-    if (!host::attach::Attach(world, *vessel_, *pp, *c, *cp, error)) {
+    if (!host::attach::Attach(world, host::RecordOf(*this), *pp, *c, *cp, error)) {
         world.Warn("AttachChild: " + error);
         return false;
     }
@@ -157,9 +161,9 @@ bool VESSEL::AttachChild(OBJHANDLE child, ATTACHMENTHANDLE attachment,
 
 // The child leaves with this vessel's velocity plus vel [m/s] along the point's direction.
 bool VESSEL::DetachChild(ATTACHMENTHANDLE attachment, double vel) const {
-    AttachmentPoint* p = FindPoint(*vessel_, attachment);
+    AttachmentPoint* p = FindPoint(host::RecordOf(*this), attachment);
     if (!p || p->toParent) return false;
-    return host::attach::Detach(host::api::CurrentWorld(), *vessel_, *p, vel);
+    return host::attach::Detach(host::api::CurrentWorld(), host::RecordOf(*this), *p, vel);
 }
 
 DOCKHANDLE VESSEL::CreateDock(const VECTOR3& pos, const VECTOR3& dir, const VECTOR3& rot) {
@@ -168,20 +172,22 @@ DOCKHANDLE VESSEL::CreateDock(const VECTOR3& pos, const VECTOR3& dir, const VECT
     d->dir = dir;
     d->rot = rot;
     DOCKHANDLE h = d.get();
-    vessel_->attach.docks.push_back(std::move(d));
+    host::RecordOf(*this).attach.docks.push_back(std::move(d));
     return h;
 }
 
 UINT VESSEL::DockCount() const {
-    return static_cast<UINT>(vessel_->attach.docks.size());
+    return static_cast<UINT>(host::RecordOf(*this).attach.docks.size());
 }
 
 DOCKHANDLE VESSEL::GetDockHandle(UINT n) const {
-    return n < vessel_->attach.docks.size() ? vessel_->attach.docks[n].get() : nullptr;
+    return n < host::RecordOf(*this).attach.docks.size()
+               ? host::RecordOf(*this).attach.docks[n].get()
+               : nullptr;
 }
 
 OBJHANDLE VESSEL::GetDockStatus(DOCKHANDLE dock) const {
-    DockPort* d = FindDock(*vessel_, dock);
+    DockPort* d = FindDock(host::RecordOf(*this), dock);
     if (!d || !d->mate) return nullptr;
     host::Vessel* mate = host::api::CurrentWorld().Find(d->mate);
     return mate ? mate->Handle() : nullptr;
@@ -195,7 +201,7 @@ int VESSEL::Dock(OBJHANDLE target, UINT n, UINT tgtn, UINT mode) const {
     host::Vessel* t = world.Find(target);
     if (!t) return 2;
     std::string error;
-    if (!host::attach::Dock(world, *vessel_, n, *t, tgtn, mode != 2, error)) {
+    if (!host::attach::Dock(world, host::RecordOf(*this), n, *t, tgtn, mode != 2, error)) {
         world.Warn("Dock: " + error);
         return 1;
     }
@@ -205,13 +211,13 @@ int VESSEL::Dock(OBJHANDLE target, UINT n, UINT tgtn, UINT mode) const {
 // n = (UINT)-1 frees every port; exclude keeps the docks to that vessel.
 bool VESSEL::Undock(UINT n, const OBJHANDLE exclude) const {
     host::World& world = host::api::CurrentWorld();
-    host::attach::DropStaleLinks(world, *vessel_);
+    host::attach::DropStaleLinks(world, host::RecordOf(*this));
     bool any = false;
-    for (size_t i = 0; i < vessel_->attach.docks.size(); ++i) {
+    for (size_t i = 0; i < host::RecordOf(*this).attach.docks.size(); ++i) {
         if (n != static_cast<UINT>(-1) && i != n) continue;
-        const DockPort& d = *vessel_->attach.docks[i];
+        const DockPort& d = *host::RecordOf(*this).attach.docks[i];
         if (!d.mate || (exclude && d.mate == host::ToId(exclude))) continue;
-        any = host::attach::Undock(world, *vessel_, i) || any;
+        any = host::attach::Undock(world, host::RecordOf(*this), i) || any;
     }
     return any;
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "VesselAPI.h"
+#include "api/VesselRecord.h"
 #include "core/World.h"
 
 namespace {
@@ -22,18 +23,18 @@ host::Vessel* Resolve(OBJHANDLE h) {
 
 }  // namespace
 
-VESSEL::VESSEL(OBJHANDLE hVessel, int fmodel) : vessel_(Resolve(hVessel)), flightModel_(fmodel) {}
+VESSEL::VESSEL(OBJHANDLE hVessel, int fmodel) : record_(Resolve(hVessel)), flightModel_(fmodel) {}
 
 VESSEL::~VESSEL() = default;
 
 OBJHANDLE VESSEL::GetHandle() const {
-    return vessel_->Handle();
+    return host::RecordOf(*this).Handle();
 }
 char* VESSEL::GetName() const {
-    return vessel_->NameBuffer();
+    return host::RecordOf(*this).NameBuffer();
 }
 char* VESSEL::GetClassName() const {
-    return vessel_->ClassNameBuffer();
+    return host::RecordOf(*this).ClassNameBuffer();
 }
 int VESSEL::GetFlightModel() const {
     return flightModel_;

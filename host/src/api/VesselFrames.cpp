@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "VesselAPI.h"
+#include "api/VesselRecord.h"
 #include "core/Vessel.h"
 #include "physics/ApiSupport.h"
 #include "physics/Forces.h"
@@ -31,90 +32,91 @@ bool ObjectMotion(OBJHANDLE h, VECTOR3& pos, VECTOR3& vel) {
 }  // namespace
 
 double VESSEL::GetAltitude() const {
-    return VesselAltitude(*vessel_);
+    return VesselAltitude(host::RecordOf(*this));
 }
 double VESSEL::GetCOG_elev() const {
-    return TouchdownPlaneOf(vessel_->params.touchdown).cogElev_m;
+    return TouchdownPlaneOf(host::RecordOf(*this).params.touchdown).cogElev_m;
 }
 double VESSEL::GetAirspeed() const {
-    return Length(vessel_->state.vel_mps);
+    return Length(host::RecordOf(*this).state.vel_mps);
 }
 
 // The velocity relative to the air, in the vessel's frame. Defined everywhere,
 // so the result is always true.
 bool VESSEL::GetShipAirspeedVector(VECTOR3& v) const {
-    v = TMul(vessel_->state.R, vessel_->state.vel_mps);
+    v = TMul(host::RecordOf(*this).state.R, host::RecordOf(*this).state.vel_mps);
     return true;
 }
 // The same in the local horizon frame: x east, y up, z north.
 bool VESSEL::GetHorizonAirspeedVector(VECTOR3& v) const {
-    Surface s = SurfaceOf(vessel_->state.pos_m);
-    v = TMul(HorizonFrame(s.lng_rad, s.lat_rad), vessel_->state.vel_mps);
+    Surface s = SurfaceOf(host::RecordOf(*this).state.pos_m);
+    v = TMul(HorizonFrame(s.lng_rad, s.lat_rad), host::RecordOf(*this).state.vel_mps);
     return true;
 }
 
 // Landed, or a touchdown point on the ground this step.
 bool VESSEL::GroundContact() const {
-    return vessel_->state.landed || vessel_->state.contact;
+    return host::RecordOf(*this).state.landed || host::RecordOf(*this).state.contact;
 }
 double VESSEL::GetAtmDensity() const {
-    return AirflowOf(*vessel_).atm.density_kgpm3;
+    return AirflowOf(host::RecordOf(*this)).atm.density_kgpm3;
 }
 double VESSEL::GetAtmPressure() const {
-    return AirflowOf(*vessel_).atm.pressure_Pa;
+    return AirflowOf(host::RecordOf(*this)).atm.pressure_Pa;
 }
 double VESSEL::GetMachNumber() const {
-    Airflow f = AirflowOf(*vessel_);
+    Airflow f = AirflowOf(host::RecordOf(*this));
     return f.atm.speedOfSound_mps > 0.0 ? Length(f.air_mps) / f.atm.speedOfSound_mps : 0.0;
 }
 
 void VESSEL::GetAngularVel(VECTOR3& avel) const {
-    avel = vessel_->state.omega_radps;
+    avel = host::RecordOf(*this).state.omega_radps;
 }
 // A landed vessel is held still by the ground: the value lasts until the next step.
 void VESSEL::SetAngularVel(const VECTOR3& avel) {
-    vessel_->state.omega_radps = avel;
+    host::RecordOf(*this).state.omega_radps = avel;
 }
 
 void VESSEL::GetRotationMatrix(MATRIX3& R) const {
-    R = vessel_->state.R;
+    R = host::RecordOf(*this).state.R;
 }
 // In flight the matrix is taken as given. A landed vessel stays landed where it
 // is, turned to the heading of the new matrix.
 void VESSEL::SetRotationMatrix(const MATRIX3& R) {
-    host::FlightState& s = vessel_->state;
+    host::FlightState& s = host::RecordOf(*this).state;
     if (!s.landed) {
         s.R = R;
         return;
     }
-    double hdg = LandedHeadingOf(TouchdownPlaneOf(vessel_->params.touchdown), R, s.pos_m);
-    PlaceLanded(*vessel_, s.lng_rad, s.lat_rad, hdg);
+    double hdg =
+        LandedHeadingOf(TouchdownPlaneOf(host::RecordOf(*this).params.touchdown), R, s.pos_m);
+    PlaceLanded(host::RecordOf(*this), s.lng_rad, s.lat_rad, hdg);
 }
 
 void VESSEL::GetGlobalPos(VECTOR3& pos) const {
-    pos = vessel_->state.pos_m;
+    pos = host::RecordOf(*this).state.pos_m;
 }
 void VESSEL::GetGlobalVel(VECTOR3& vel) const {
-    vel = vessel_->state.vel_mps;
+    vel = host::RecordOf(*this).state.vel_mps;
 }
 
 void VESSEL::GetRelativePos(OBJHANDLE hRef, VECTOR3& pos) const {
     VECTOR3 rp, rv;
     if (!ObjectMotion(hRef, rp, rv)) {
-        host::api::WarnBadHandle("GetRelativePos", *vessel_);
+        host::api::WarnBadHandle("GetRelativePos", host::RecordOf(*this));
         pos = _V(0, 0, 0);
         return;
     }
-    pos = vessel_->state.pos_m - rp;
+    pos = host::RecordOf(*this).state.pos_m - rp;
 }
 void VESSEL::GetRelativeVel(OBJHANDLE hRef, VECTOR3& vel) const {
     VECTOR3 rp, rv;
     if (!ObjectMotion(hRef, rp, rv)) {
-        host::api::WarnBadHandle("GetRelativeVel", *vessel_);
+        host::api::WarnBadHandle("GetRelativeVel", host::RecordOf(*this));
         vel = _V(0, 0, 0);
         return;
     }
-    vel = vessel_->state.vel_mps - rv;
+    vel = host::RecordOf(*this).state.vel_mps - rv;
 }
 
 OBJHANDLE VESSEL::GetSurfaceRef() const {
@@ -125,26 +127,26 @@ OBJHANDLE VESSEL::GetGravityRef() const {
 }
 
 void VESSEL::Global2Local(const VECTOR3& glob, VECTOR3& loc) const {
-    loc = TMul(vessel_->state.R, glob - vessel_->state.pos_m);
+    loc = TMul(host::RecordOf(*this).state.R, glob - host::RecordOf(*this).state.pos_m);
 }
 void VESSEL::Local2Global(const VECTOR3& loc, VECTOR3& glob) const {
-    glob = Mul(vessel_->state.R, loc) + vessel_->state.pos_m;
+    glob = Mul(host::RecordOf(*this).state.R, loc) + host::RecordOf(*this).state.pos_m;
 }
 // Relative to the planet, which sits at the global origin unturned.
 void VESSEL::Local2Rel(const VECTOR3& loc, VECTOR3& rel) const {
-    rel = Mul(vessel_->state.R, loc) + vessel_->state.pos_m;
+    rel = Mul(host::RecordOf(*this).state.R, loc) + host::RecordOf(*this).state.pos_m;
 }
 void VESSEL::GlobalRot(const VECTOR3& loc, VECTOR3& glob) const {
-    glob = Mul(vessel_->state.R, loc);
+    glob = Mul(host::RecordOf(*this).state.R, loc);
 }
 
 // Bits 0..2 let the attitude controls drive elevators, rudders and ailerons; the
 // other bits are kept as set for other modules to read.
 DWORD VESSEL::GetADCtrlMode() const {
-    return vessel_->params.adCtrlMode;
+    return host::RecordOf(*this).params.adCtrlMode;
 }
 void VESSEL::SetADCtrlMode(DWORD mode) {
-    if (mode == vessel_->params.adCtrlMode) return;
-    vessel_->params.adCtrlMode = mode;
-    if (VESSEL2* cb = vessel_->Interface2()) cb->clbkADCtrlMode(mode);
+    if (mode == host::RecordOf(*this).params.adCtrlMode) return;
+    host::RecordOf(*this).params.adCtrlMode = mode;
+    if (VESSEL2* cb = host::RecordOf(*this).Interface2()) cb->clbkADCtrlMode(mode);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "VesselAPI.h"
+#include "api/VesselRecord.h"
 #include "core/Vessel.h"
 #include "physics/ApiSupport.h"
 #include "physics/Ground.h"
@@ -20,90 +21,94 @@ bool Refused(const char* call, const host::Vessel& v, double value) {
 }  // namespace
 
 void VESSEL::SetSize(double size) {
-    if (!Refused("SetSize", *vessel_, size)) vessel_->params.size_m = size;
+    if (!Refused("SetSize", host::RecordOf(*this), size))
+        host::RecordOf(*this).params.size_m = size;
 }
 double VESSEL::GetSize() const {
-    return vessel_->params.size_m;
+    return host::RecordOf(*this).params.size_m;
 }
 
 void VESSEL::SetEmptyMass(double m) {
-    if (!Refused("SetEmptyMass", *vessel_, m)) vessel_->params.emptyMass_kg = m;
+    if (!Refused("SetEmptyMass", host::RecordOf(*this), m))
+        host::RecordOf(*this).params.emptyMass_kg = m;
 }
 double VESSEL::GetEmptyMass() const {
-    return vessel_->params.emptyMass_kg;
+    return host::RecordOf(*this).params.emptyMass_kg;
 }
 double VESSEL::GetMass() const {
-    return host::physics::MassOf(*vessel_);
+    return host::physics::MassOf(host::RecordOf(*this));
 }
 
 void VESSEL::SetCW(double cw_z_pos, double cw_z_neg, double cw_x, double cw_y) {
-    host::PhysicalParams& p = vessel_->params;
+    host::PhysicalParams& p = host::RecordOf(*this).params;
     p.cwZPos = cw_z_pos;
     p.cwZNeg = cw_z_neg;
     p.cwX = cw_x;
     p.cwY = cw_y;
 }
 void VESSEL::SetWingAspect(double aspect) {
-    vessel_->params.wingAspect = aspect;
+    host::RecordOf(*this).params.wingAspect = aspect;
 }
 void VESSEL::SetWingEffectiveness(double eff) {
-    vessel_->params.wingEffectiveness = eff;
+    host::RecordOf(*this).params.wingEffectiveness = eff;
 }
 void VESSEL::SetCrossSections(const VECTOR3& cs) {
-    vessel_->params.crossSections_m2 = cs;
+    host::RecordOf(*this).params.crossSections_m2 = cs;
 }
 void VESSEL::GetCrossSections(VECTOR3& cs) const {
-    cs = vessel_->params.crossSections_m2;
+    cs = host::RecordOf(*this).params.crossSections_m2;
 }
 void VESSEL::SetRotDrag(const VECTOR3& rd) {
-    vessel_->params.rotDrag = rd;
+    host::RecordOf(*this).params.rotDrag = rd;
 }
 void VESSEL::SetPitchMomentScale(double scale) {
-    vessel_->params.pitchMomentScale = scale;
+    host::RecordOf(*this).params.pitchMomentScale = scale;
 }
 double VESSEL::GetPitchMomentScale() const {
-    return vessel_->params.pitchMomentScale;
+    return host::RecordOf(*this).params.pitchMomentScale;
 }
 void VESSEL::SetBankMomentScale(double scale) {
-    vessel_->params.bankMomentScale = scale;
+    host::RecordOf(*this).params.bankMomentScale = scale;
 }
 double VESSEL::GetBankMomentScale() const {
-    return vessel_->params.bankMomentScale;
+    return host::RecordOf(*this).params.bankMomentScale;
 }
 
 void VESSEL::SetPMI(const VECTOR3& pmi) {
-    if (Refused("SetPMI", *vessel_, pmi.x) || Refused("SetPMI", *vessel_, pmi.y) ||
-        Refused("SetPMI", *vessel_, pmi.z))
+    if (Refused("SetPMI", host::RecordOf(*this), pmi.x) ||
+        Refused("SetPMI", host::RecordOf(*this), pmi.y) ||
+        Refused("SetPMI", host::RecordOf(*this), pmi.z))
         return;
-    vessel_->params.pmi_m2 = pmi;
+    host::RecordOf(*this).params.pmi_m2 = pmi;
 }
 void VESSEL::GetPMI(VECTOR3& pmi) const {
-    pmi = vessel_->params.pmi_m2;
+    pmi = host::RecordOf(*this).params.pmi_m2;
 }
 void VESSEL::SetTrimScale(double scale) {
-    vessel_->params.trimScale = scale;
+    host::RecordOf(*this).params.trimScale = scale;
 }
 
 // A landed vessel stands on its new points at once, at the same place and heading.
 void VESSEL::SetTouchdownPoints(const VECTOR3& pt1, const VECTOR3& pt2, const VECTOR3& pt3) {
-    host::PhysicalParams& p = vessel_->params;
+    host::PhysicalParams& p = host::RecordOf(*this).params;
     p.touchdown[0] = pt1;
     p.touchdown[1] = pt2;
     p.touchdown[2] = pt3;
-    host::FlightState& s = vessel_->state;
-    if (s.landed) host::physics::PlaceLanded(*vessel_, s.lng_rad, s.lat_rad, s.hdg_rad);
+    host::FlightState& s = host::RecordOf(*this).state;
+    if (s.landed)
+        host::physics::PlaceLanded(host::RecordOf(*this), s.lng_rad, s.lat_rad, s.hdg_rad);
 }
 
 void VESSEL::EnableTransponder(bool enable) {
-    vessel_->params.transponder = enable;
+    host::RecordOf(*this).params.transponder = enable;
 }
 void VESSEL::SetMaxWheelbrakeForce(double f) {
-    vessel_->params.maxWheelbrakeForce_N = f;
+    host::RecordOf(*this).params.maxWheelbrakeForce_N = f;
 }
 
 // Forces for the current step: they act in the next integration, then are cleared.
 void VESSEL::AddForce(const VECTOR3& F, const VECTOR3& r) {
-    host::FlightState& s = vessel_->state;
+    host::FlightState& s = host::RecordOf(*this).state;
     s.addedForce_N.x += F.x;
     s.addedForce_N.y += F.y;
     s.addedForce_N.z += F.z;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "VesselAPI.h"
+#include "api/VesselRecord.h"
 #include "core/Vessel.h"
 #include "physics/ApiSupport.h"
 
@@ -63,32 +64,32 @@ PROPELLANT_HANDLE VESSEL::CreatePropellantResource(double maxmass, double mass, 
     p->mass_kg = mass < 0.0 ? p->maxMass_kg : std::min(mass, p->maxMass_kg);
     p->efficiency = efficiency;
     PROPELLANT_HANDLE h = p.get();
-    vessel_->propulsion.propellants.push_back(std::move(p));
+    host::RecordOf(*this).propulsion.propellants.push_back(std::move(p));
     return h;
 }
 
 DWORD VESSEL::GetPropellantCount() const {
-    return static_cast<DWORD>(vessel_->propulsion.propellants.size());
+    return static_cast<DWORD>(host::RecordOf(*this).propulsion.propellants.size());
 }
 PROPELLANT_HANDLE VESSEL::GetPropellantHandleByIndex(DWORD idx) const {
-    const auto& list = vessel_->propulsion.propellants;
+    const auto& list = host::RecordOf(*this).propulsion.propellants;
     return idx < list.size() ? list[idx].get() : nullptr;
 }
 double VESSEL::GetPropellantMass(PROPELLANT_HANDLE ph) const {
-    Propellant* p = FindPropellant(*vessel_, ph, "GetPropellantMass");
+    Propellant* p = FindPropellant(host::RecordOf(*this), ph, "GetPropellantMass");
     return p ? p->mass_kg : 0.0;
 }
 void VESSEL::SetPropellantMass(PROPELLANT_HANDLE ph, double mass) {
-    if (Propellant* p = FindPropellant(*vessel_, ph, "SetPropellantMass"))
+    if (Propellant* p = FindPropellant(host::RecordOf(*this), ph, "SetPropellantMass"))
         p->mass_kg = std::clamp(mass, 0.0, p->maxMass_kg);
 }
 double VESSEL::GetPropellantMaxMass(PROPELLANT_HANDLE ph) const {
-    Propellant* p = FindPropellant(*vessel_, ph, "GetPropellantMaxMass");
+    Propellant* p = FindPropellant(host::RecordOf(*this), ph, "GetPropellantMaxMass");
     return p ? p->maxMass_kg : 0.0;
 }
 double VESSEL::GetTotalPropellantMass() const {
     double m = 0.0;
-    for (const auto& p : vessel_->propulsion.propellants) m += p->mass_kg;
+    for (const auto& p : host::RecordOf(*this).propulsion.propellants) m += p->mass_kg;
     return m;
 }
 
@@ -106,32 +107,34 @@ THRUSTER_HANDLE VESSEL::CreateThruster(const VECTOR3& pos, const VECTOR3& dir, d
     t->isp_mps = isp0;
     t->ispRef_mps = isp_ref;
     t->pRef_Pa = p_ref;
-    t->propellant = hp ? FindPropellant(*vessel_, hp, "CreateThruster") : nullptr;
+    t->propellant = hp ? FindPropellant(host::RecordOf(*this), hp, "CreateThruster") : nullptr;
     THRUSTER_HANDLE h = t.get();
-    vessel_->propulsion.thrusters.push_back(std::move(t));
+    host::RecordOf(*this).propulsion.thrusters.push_back(std::move(t));
     return h;
 }
 
 DWORD VESSEL::GetThrusterCount() const {
-    return static_cast<DWORD>(vessel_->propulsion.thrusters.size());
+    return static_cast<DWORD>(host::RecordOf(*this).propulsion.thrusters.size());
 }
 THRUSTER_HANDLE VESSEL::GetThrusterHandleByIndex(DWORD idx) const {
-    const auto& list = vessel_->propulsion.thrusters;
+    const auto& list = host::RecordOf(*this).propulsion.thrusters;
     return idx < list.size() ? list[idx].get() : nullptr;
 }
 // A negative maximum is kept: the thruster then pushes against its direction.
 void VESSEL::SetThrusterMax0(THRUSTER_HANDLE th, double maxth0) {
-    if (Thruster* t = FindThruster(*vessel_, th, "SetThrusterMax0")) t->max0_N = maxth0;
+    if (Thruster* t = FindThruster(host::RecordOf(*this), th, "SetThrusterMax0"))
+        t->max0_N = maxth0;
 }
 double VESSEL::GetThrusterMax0(THRUSTER_HANDLE th) const {
-    Thruster* t = FindThruster(*vessel_, th, "GetThrusterMax0");
+    Thruster* t = FindThruster(host::RecordOf(*this), th, "GetThrusterMax0");
     return t ? t->max0_N : 0.0;
 }
 void VESSEL::SetThrusterLevel(THRUSTER_HANDLE th, double level) {
-    if (Thruster* t = FindThruster(*vessel_, th, "SetThrusterLevel")) t->level = Level01(level);
+    if (Thruster* t = FindThruster(host::RecordOf(*this), th, "SetThrusterLevel"))
+        t->level = Level01(level);
 }
 double VESSEL::GetThrusterLevel(THRUSTER_HANDLE th) const {
-    Thruster* t = FindThruster(*vessel_, th, "GetThrusterLevel");
+    Thruster* t = FindThruster(host::RecordOf(*this), th, "GetThrusterLevel");
     return t ? t->level : 0.0;
 }
 
@@ -139,37 +142,37 @@ THGROUP_HANDLE VESSEL::CreateThrusterGroup(THRUSTER_HANDLE* th, int nth, THGROUP
     auto g = std::make_unique<ThrusterGroup>();
     g->type = type;
     for (int i = 0; th && i < nth; ++i)
-        if (Thruster* t = FindThruster(*vessel_, th[i], "CreateThrusterGroup"))
+        if (Thruster* t = FindThruster(host::RecordOf(*this), th[i], "CreateThrusterGroup"))
             g->thrusters.push_back(t);
     THGROUP_HANDLE h = g.get();
-    vessel_->propulsion.groups.push_back(std::move(g));
+    host::RecordOf(*this).propulsion.groups.push_back(std::move(g));
     return h;
 }
 THGROUP_HANDLE VESSEL::GetThrusterGroupHandle(THGROUP_TYPE type) const {
-    return GroupOfType(*vessel_, type);
+    return GroupOfType(host::RecordOf(*this), type);
 }
 DWORD VESSEL::GetGroupThrusterCount(THGROUP_HANDLE thg) const {
-    ThrusterGroup* g = FindGroup(*vessel_, thg, "GetGroupThrusterCount");
+    ThrusterGroup* g = FindGroup(host::RecordOf(*this), thg, "GetGroupThrusterCount");
     return g ? static_cast<DWORD>(g->thrusters.size()) : 0;
 }
 DWORD VESSEL::GetGroupThrusterCount(THGROUP_TYPE type) const {
-    ThrusterGroup* g = GroupOfType(*vessel_, type);
+    ThrusterGroup* g = GroupOfType(host::RecordOf(*this), type);
     return g ? static_cast<DWORD>(g->thrusters.size()) : 0;
 }
 DWORD VESSEL::GetThrusterGroupCount() const {
-    return static_cast<DWORD>(vessel_->propulsion.groups.size());
+    return static_cast<DWORD>(host::RecordOf(*this).propulsion.groups.size());
 }
 void VESSEL::SetThrusterGroupLevel(THGROUP_HANDLE thg, double level) {
-    if (ThrusterGroup* g = FindGroup(*vessel_, thg, "SetThrusterGroupLevel"))
+    if (ThrusterGroup* g = FindGroup(host::RecordOf(*this), thg, "SetThrusterGroupLevel"))
         for (Thruster* t : g->thrusters) t->level = Level01(level);
 }
 void VESSEL::SetThrusterGroupLevel(THGROUP_TYPE type, double level) {
-    if (ThrusterGroup* g = GroupOfType(*vessel_, type))
+    if (ThrusterGroup* g = GroupOfType(host::RecordOf(*this), type))
         for (Thruster* t : g->thrusters) t->level = Level01(level);
 }
 double VESSEL::GetThrusterGroupLevel(THGROUP_HANDLE thg) const {
-    return MeanLevel(FindGroup(*vessel_, thg, "GetThrusterGroupLevel"));
+    return MeanLevel(FindGroup(host::RecordOf(*this), thg, "GetThrusterGroupLevel"));
 }
 double VESSEL::GetThrusterGroupLevel(THGROUP_TYPE type) const {
-    return MeanLevel(GroupOfType(*vessel_, type));
+    return MeanLevel(GroupOfType(host::RecordOf(*this), type));
 }

@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "VesselAPI.h"
+#include "api/VesselRecord.h"
 #include "attach/Links.h"
 #include "core/Vessel.h"
 #include "physics/ApiSupport.h"
@@ -132,18 +133,18 @@ void FillDockList(const host::Vessel& v, VESSELSTATUS2& st) {
 
 void VESSEL::GetStatus(VESSELSTATUS& status) const {
     std::memset(&status, 0, sizeof status);
-    const host::FlightState& s = vessel_->state;
+    const host::FlightState& s = host::RecordOf(*this).state;
     status.rpos = s.pos_m;
     status.rvel = s.vel_mps;
     status.vrot = s.omega_radps;
     status.arot = ArotFromRotation(s.R);
-    status.fuel = FuelLevel(*vessel_);
-    status.eng_main = GroupLevel(*vessel_, THGROUP_MAIN);
-    status.eng_hovr = GroupLevel(*vessel_, THGROUP_HOVER);
+    status.fuel = FuelLevel(host::RecordOf(*this));
+    status.eng_main = GroupLevel(host::RecordOf(*this), THGROUP_MAIN);
+    status.eng_hovr = GroupLevel(host::RecordOf(*this), THGROUP_HOVER);
     status.rbody = host::ToHandle(host::kPlanetId);
     status.port = -1;
     status.status = s.landed ? 1 : 0;
-    status.vdata[0] = SurfacePlace(*vessel_);
+    status.vdata[0] = SurfacePlace(host::RecordOf(*this));
 }
 
 // The caller sets version 2. With VS_FUELLIST, VS_THRUSTLIST or VS_DOCKINFOLIST in
@@ -153,11 +154,11 @@ void VESSEL::GetStatus(VESSELSTATUS& status) const {
 void VESSEL::GetStatusEx(void* status) const {
     auto* st = static_cast<VESSELSTATUS2*>(status);
     if (!st || st->version != 2) {
-        host::api::CurrentWorld().Warn("GetStatusEx: vessel " + vessel_->Name() +
+        host::api::CurrentWorld().Warn("GetStatusEx: vessel " + host::RecordOf(*this).Name() +
                                        " gives only version-2 status");
         return;
     }
-    const host::FlightState& s = vessel_->state;
+    const host::FlightState& s = host::RecordOf(*this).state;
     st->rbody = host::ToHandle(host::kPlanetId);
     st->base = nullptr;
     st->port = -1;
@@ -166,46 +167,50 @@ void VESSEL::GetStatusEx(void* status) const {
     st->rvel = s.vel_mps;
     st->vrot = s.omega_radps;
     st->arot = ArotFromRotation(s.R);
-    VECTOR3 place = SurfacePlace(*vessel_);
+    VECTOR3 place = SurfacePlace(host::RecordOf(*this));
     st->surf_lng = place.x;
     st->surf_lat = place.y;
     st->surf_hdg = place.z;
     st->xpdr = 0;
-    if (st->flag & VS_FUELLIST) FillFuelList(*vessel_, *st);
-    if (st->flag & VS_THRUSTLIST) FillThrustList(*vessel_, *st);
-    if (st->flag & VS_DOCKINFOLIST) FillDockList(*vessel_, *st);
+    if (st->flag & VS_FUELLIST) FillFuelList(host::RecordOf(*this), *st);
+    if (st->flag & VS_THRUSTLIST) FillThrustList(host::RecordOf(*this), *st);
+    if (st->flag & VS_DOCKINFOLIST) FillDockList(host::RecordOf(*this), *st);
 }
 
 void VESSEL::DefSetState(const VESSELSTATUS* status) {
     if (!status) {
-        host::api::CurrentWorld().Warn("DefSetState: no status for vessel " + vessel_->Name());
+        host::api::CurrentWorld().Warn("DefSetState: no status for vessel " +
+                                       host::RecordOf(*this).Name());
         return;
     }
     if (status->status == 1) {
-        PlaceLanded(*vessel_, status->vdata[0].x, status->vdata[0].y, status->vdata[0].z);
+        PlaceLanded(host::RecordOf(*this), status->vdata[0].x, status->vdata[0].y,
+                    status->vdata[0].z);
     } else {
-        SetFlight(*vessel_, status->rbody, status->rpos, status->rvel, status->arot, status->vrot,
-                  "DefSetState");
+        SetFlight(host::RecordOf(*this), status->rbody, status->rpos, status->rvel, status->arot,
+                  status->vrot, "DefSetState");
     }
     double fuel = std::clamp(status->fuel, 0.0, 1.0);
-    for (auto& p : vessel_->propulsion.propellants) p->mass_kg = fuel * p->maxMass_kg;
-    SetGroupLevel(*vessel_, THGROUP_MAIN, status->eng_main);
-    SetGroupLevel(*vessel_, THGROUP_HOVER, status->eng_hovr);
+    for (auto& p : host::RecordOf(*this).propulsion.propellants) p->mass_kg = fuel * p->maxMass_kg;
+    SetGroupLevel(host::RecordOf(*this), THGROUP_MAIN, status->eng_main);
+    SetGroupLevel(host::RecordOf(*this), THGROUP_HOVER, status->eng_hovr);
 }
 
 void VESSEL::DefSetStateEx(const void* status) {
     const auto* st = static_cast<const VESSELSTATUS2*>(status);
     host::World& world = host::api::CurrentWorld();
     if (!st || st->version != 2) {
-        world.Warn("DefSetStateEx: vessel " + vessel_->Name() + " takes only version-2 status");
+        world.Warn("DefSetStateEx: vessel " + host::RecordOf(*this).Name() +
+                   " takes only version-2 status");
         return;
     }
     if (st->status == 1) {
-        PlaceLanded(*vessel_, st->surf_lng, st->surf_lat, st->surf_hdg);
+        PlaceLanded(host::RecordOf(*this), st->surf_lng, st->surf_lat, st->surf_hdg);
     } else {
-        SetFlight(*vessel_, st->rbody, st->rpos, st->rvel, st->arot, st->vrot, "DefSetStateEx");
+        SetFlight(host::RecordOf(*this), st->rbody, st->rpos, st->rvel, st->arot, st->vrot,
+                  "DefSetStateEx");
     }
-    host::Propulsion& pr = vessel_->propulsion;
+    host::Propulsion& pr = host::RecordOf(*this).propulsion;
     // VS_FUELRESET and VS_THRUSTRESET empty every tank and stop every thruster first.
     if (st->flag & VS_FUELRESET)
         for (auto& p : pr.propellants) p->mass_kg = 0.0;
@@ -223,10 +228,10 @@ void VESSEL::DefSetStateEx(const void* status) {
     for (DWORD i = 0; st->dockinfo && i < st->ndockinfo; ++i) {
         const auto& d = st->dockinfo[i];
         host::Vessel* mate = world.Find(d.rvessel);
-        if (!mate || d.idx >= vessel_->attach.docks.size()) continue;
-        if (vessel_->attach.docks[d.idx]->mate == mate->Id()) continue;
+        if (!mate || d.idx >= host::RecordOf(*this).attach.docks.size()) continue;
+        if (host::RecordOf(*this).attach.docks[d.idx]->mate == mate->Id()) continue;
         std::string error;
-        if (!host::attach::Dock(world, *mate, d.ridx, *vessel_, d.idx, true, error))
-            world.Warn("DefSetStateEx: vessel " + vessel_->Name() + ": " + error);
+        if (!host::attach::Dock(world, *mate, d.ridx, host::RecordOf(*this), d.idx, true, error))
+            world.Warn("DefSetStateEx: vessel " + host::RecordOf(*this).Name() + ": " + error);
     }
 }

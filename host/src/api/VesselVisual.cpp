@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "VesselAPI.h"
+#include "api/VesselRecord.h"
 #include "core/World.h"
 #include "visual/GroupTransform.h"
 #include "visual/MeshLibrary.h"
@@ -61,69 +62,70 @@ void DropComponentsOf(host::Vessel& v, UINT idx) {
 }  // namespace
 
 UINT VESSEL::AddMesh(MESHHANDLE hMesh, const VECTOR3* ofs) const {
-    return PlaceMesh(*vessel_, hMesh, static_cast<UINT>(vessel_->meshes.entries.size()), ofs,
+    return PlaceMesh(host::RecordOf(*this), hMesh,
+                     static_cast<UINT>(host::RecordOf(*this).meshes.entries.size()), ofs,
                      "AddMesh");
 }
 
 UINT VESSEL::AddMesh(const char* meshname, const VECTOR3* ofs) const {
-    MESHHANDLE h = LoadByName(*vessel_, meshname);
+    MESHHANDLE h = LoadByName(host::RecordOf(*this), meshname);
     return h ? AddMesh(h, ofs) : kNoMesh;
 }
 
 UINT VESSEL::InsertMesh(MESHHANDLE hMesh, UINT idx, const VECTOR3* ofs) const {
     if (idx == kNoMesh) {
-        Warn(vessel_->Name() + ": InsertMesh at index -1");
+        Warn(host::RecordOf(*this).Name() + ": InsertMesh at index -1");
         return kNoMesh;
     }
-    return PlaceMesh(*vessel_, hMesh, idx, ofs, "InsertMesh");
+    return PlaceMesh(host::RecordOf(*this), hMesh, idx, ofs, "InsertMesh");
 }
 
 UINT VESSEL::InsertMesh(const char* meshname, UINT idx, const VECTOR3* ofs) const {
-    MESHHANDLE h = LoadByName(*vessel_, meshname);
+    MESHHANDLE h = LoadByName(host::RecordOf(*this), meshname);
     return h ? InsertMesh(h, idx, ofs) : kNoMesh;
 }
 
 bool VESSEL::DelMesh(UINT idx, bool retain_anim) const {
-    host::MeshEntry* e = Entry(*vessel_, idx);
+    host::MeshEntry* e = Entry(host::RecordOf(*this), idx);
     if (!e) return false;
     *e = host::MeshEntry();
-    host::visual::MeshCleared(*vessel_, idx);
-    if (!retain_anim) DropComponentsOf(*vessel_, idx);
+    host::visual::MeshCleared(host::RecordOf(*this), idx);
+    if (!retain_anim) DropComponentsOf(host::RecordOf(*this), idx);
     return true;
 }
 
 void VESSEL::ClearMeshes(bool retain_anim) const {
-    for (UINT i = 0; i < vessel_->meshes.entries.size(); ++i) DelMesh(i, retain_anim);
-    vessel_->meshes.entries.clear();
+    for (UINT i = 0; i < host::RecordOf(*this).meshes.entries.size(); ++i) DelMesh(i, retain_anim);
+    host::RecordOf(*this).meshes.entries.clear();
 }
 
 UINT VESSEL::GetMeshCount() const {
-    return static_cast<UINT>(vessel_->meshes.entries.size());
+    return static_cast<UINT>(host::RecordOf(*this).meshes.entries.size());
 }
 
 MESHHANDLE VESSEL::GetMeshTemplate(UINT idx) const {
-    host::MeshEntry* e = Entry(*vessel_, idx);
+    host::MeshEntry* e = Entry(host::RecordOf(*this), idx);
     return e ? host::visual::ToMeshHandle(e->mesh.get()) : nullptr;
 }
 
 // The visual's own copy: a host::Mesh, moved by the animations and transforms of that visual.
 DEVMESHHANDLE VESSEL::GetMesh(VISHANDLE vis, UINT idx) const {
-    host::Visual* v = host::visual::FindVisual(*vessel_, vis);
+    host::Visual* v = host::visual::FindVisual(host::RecordOf(*this), vis);
     if (!v || idx >= v->meshes.size()) return nullptr;
     return v->meshes[idx].get();
 }
 
 void VESSEL::SetMeshVisibilityMode(UINT idx, WORD mode) const {
-    if (host::MeshEntry* e = Entry(*vessel_, idx)) e->visibility = mode;
+    if (host::MeshEntry* e = Entry(host::RecordOf(*this), idx)) e->visibility = mode;
 }
 
 WORD VESSEL::GetMeshVisibilityMode(UINT idx) const {
-    host::MeshEntry* e = Entry(*vessel_, idx);
+    host::MeshEntry* e = Entry(host::RecordOf(*this), idx);
     return e ? e->visibility : MESHVIS_NEVER;
 }
 
 bool VESSEL::MeshgroupTransform(VISHANDLE vis, const MESHGROUP_TRANSFORM& mt) const {
-    host::Visual* v = host::visual::FindVisual(*vessel_, vis);
+    host::Visual* v = host::visual::FindVisual(host::RecordOf(*this), vis);
     if (!v || mt.nmesh < 0 || static_cast<size_t>(mt.nmesh) >= v->meshes.size()) return false;
     host::Mesh* mesh = v->meshes[static_cast<size_t>(mt.nmesh)].get();
     host::visual::GroupTransform t;

@@ -1,6 +1,6 @@
 // The run's event log: JSON Lines, one object a line, each with the simulated
-// time "t" and a "type". Numbers are written in their shortest exact form, so
-// two runs of the same scenario give byte-identical logs.
+// time "t" and a "type" (the Event of HostEvents.h). Numbers are written in their
+// shortest exact form, so two runs of the same scenario give byte-identical logs.
 #pragma once
 
 #include <cstdio>
@@ -8,29 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "HostEvents.h"
+
 namespace host {
-
-class Event {
-  public:
-    Event(double t, std::string_view type);
-    Event& Str(std::string_view key, std::string_view value);
-    Event& Num(std::string_view key, double value);
-    Event& Int(std::string_view key, long long value);
-    Event& Bool(std::string_view key, bool value);
-    const std::string& Json() const { return json_; }
-    // The fields as "key=value" pairs, for the readable timeline.
-    const std::string& Text() const { return text_; }
-    std::string Finish() const { return json_ + "}"; }
-    const std::string& Type() const { return type_; }
-    double Time() const { return t_; }
-
-  private:
-    void Key(std::string_view key);
-    std::string json_;
-    std::string text_;
-    std::string type_;
-    double t_ = 0.0;
-};
 
 // Appends a JSON string literal of text (quotes and escapes included).
 void AppendJsonString(std::string& out, std::string_view text);

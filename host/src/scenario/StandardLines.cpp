@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "VesselAPI.h"
+#include "api/VesselRecord.h"
 #include "attach/Links.h"
 #include "core/Numbers.h"
 #include "core/World.h"
@@ -380,7 +381,7 @@ void VESSEL::ParseScenarioLineEx(char* line, void* status) const {
     if (!line) return;
     auto* vs = static_cast<VESSELSTATUS2*>(status);
     if (!vs || vs->version != 2) {
-        host::Warn(*vessel_, "ParseScenarioLineEx needs a version-2 vessel status");
+        host::Warn(host::RecordOf(*this), "ParseScenarioLineEx needs a version-2 vessel status");
         return;
     }
     std::string text(line, strnlen(line, 256));
@@ -391,18 +392,18 @@ void VESSEL::ParseScenarioLineEx(char* line, void* status) const {
         const size_t n = std::strlen(k.name);
         if (::strncasecmp(text.c_str(), k.name, n) == 0) {
             const std::string key = k.name, value = text.substr(n);
-            k.parse(host::LineParser{*vessel_, *vs, key, value, text});
+            k.parse(host::LineParser{host::RecordOf(*this), *vs, key, value, text});
             return;
         }
     }
     // Kept for the report after loading; never written back.
-    vessel_->unknownLines.push_back(text);
+    host::RecordOf(*this).unknownLines.push_back(text);
 }
 
 void VESSEL::SaveDefaultState(FILEHANDLE scn) const {
     using host::Fixed;
     using host::Vec;
-    host::Vessel& v = *vessel_;
+    host::Vessel& v = host::RecordOf(*this);
     VESSELSTATUS2 s{};
     s.version = 2;
     GetStatusEx(&s);
