@@ -47,6 +47,56 @@ TEST(MeshFile, ReadsGroupsMaterialsAndTextures) {
     EXPECT_EQ(m.textures, (std::vector<std::string>{"HOLK\\crate.dds"}));
 }
 
+// The forms the simulator's own meshes use: a mesh flag line, group tags with
+// values, comments after ';' or '//', NONORMAL vertices with texture coordinates
+// and a texture followed by its flag letter.
+TEST(MeshFile, ReadsTheDistributionsForms) {
+    const char* text =
+        "MSHX1\n"
+        "STATICMESH\n"
+        "GROUPS 2\n"
+        "LABEL hull // outer skin\nMATERIAL 1 // Material.001\nTEXTURE 1\nSTATIC\nZBIAS 2\n"
+        "TEXWRAP UV\nNONORMAL\n"
+        "GEOM 3 1 ; hull 1\n"
+        "0 0 0 0.25 0.5\n0 1 0 1 0\n0 0 1 0 1\n"
+        "0 1 2\n"
+        "FLAG 2\nGEOM 3 1\n0 0 0 0 0 -1\n1 0 0 0 0 -1\n0 1 0 0 0 -1\n0 1 2\n"
+        "MATERIALS 1\nMaterial.001\n"
+        "MATERIAL Material.001\n0.028 0.061 0.800 0.500\n0 0 0 1\n0 0 0 0 1\n0 0 0 1\n"
+        "TEXTURES 1\nISS\\issb.dds D\n";
+    Mesh m;
+    std::string error;
+    ASSERT_TRUE(ParseMesh(text, "t.msh", m, error)) << error;
+    EXPECT_TRUE(m.staticMesh);
+    ASSERT_EQ(m.groups.size(), 2u);
+    const host::MeshGroup& hull = m.groups[0];
+    EXPECT_EQ(hull.label, "hull");
+    EXPECT_EQ(hull.material, 1);
+    EXPECT_TRUE(hull.staticGroup);
+    EXPECT_EQ(hull.zBias, 2);
+    EXPECT_EQ(hull.texWrap, "UV");
+    EXPECT_DOUBLE_EQ(hull.vertices[0].u, 0.25);  // x y z u v: the last two are texture coordinates
+    EXPECT_DOUBLE_EQ(hull.vertices[0].v, 0.5);
+    EXPECT_DOUBLE_EQ(hull.vertices[0].nx, 1.0);  // computed from the face
+    EXPECT_FALSE(m.groups[1].staticGroup);
+    EXPECT_EQ(m.groups[1].flags, 2u);
+    EXPECT_DOUBLE_EQ(m.groups[1].vertices[0].nz, -1.0);  // given normals are kept
+    EXPECT_EQ(m.materials[0].name, "Material.001");
+    EXPECT_FLOAT_EQ(m.materials[0].specular[3], 0.0f);
+    EXPECT_FLOAT_EQ(m.materials[0].power, 1.0f);
+    EXPECT_EQ(m.textures, (std::vector<std::string>{"ISS\\issb.dds"}));
+    EXPECT_EQ(m.textureFlags, (std::vector<char>{'D'}));
+
+    // An index past the lists is drawn with the default material and no texture.
+    ASSERT_TRUE(
+        ParseMesh("MSHX1\nGROUPS 1\nMATERIAL 2\nTEXTURE 1\nGEOM 0 0\nMATERIALS 1\nm\n"
+                  "MATERIAL m\n1 1 1 1\n1 1 1 1\n0 0 0 1\n0 0 0 1\n",
+                  "t.msh", m, error))
+        << error;
+    EXPECT_EQ(m.groups[0].material, 0);
+    EXPECT_EQ(m.groups[0].texture, 0);
+}
+
 TEST(MeshFile, NamesFileAndLineOfTheFault) {
     const std::string head = "MSHX1\nGROUPS 1\n";
     struct Case {
@@ -61,11 +111,17 @@ TEST(MeshFile, NamesFileAndLineOfTheFault) {
          "t.msh:4: a vertex has 3, 6 or 8 numbers (x y z [nx ny nz [u v]])"},
         {head + "GEOM 1 0\n0 0 zero\n", "t.msh:4: not a number: zero"},
         {head + "GEOM 3 1\n0 0 0\n1 0 0\n0 1 0\n0 1 3\n", "t.msh:7: vertex index 3 is not in 0..2"},
-        {head + "MATERIAL 2\nGEOM 0 0\nMATERIALS 1\nm\nMATERIAL m\n1 1 1 1\n1 1 1 1\n0 0 0 1\n0 0 "
-                "0 1\n",
-         "t.msh:3: group 0 uses material 2 of 1"},
         {head + "GEOM 0 0\nMATERIALS 1\nm\nMATERIAL m\n1 1 1\n", "t.msh:7: a colour has 4 numbers"},
         {head + "GEOM 0 0\nEXTRA\n", "t.msh:4: unexpected text after the mesh"},
+        {"MSHX1\nSHINYMESH\nGROUPS 0\n", "t.msh:2: expected GROUPS and a count"},
+        {head + "NONORMAL\nGEOM 1 0\n0 0 0 0 1 0\n",
+         "t.msh:5: a vertex of a NONORMAL group has 3 or 5 numbers (x y z [u v])"},
+        {head + "GEOM 1 0\n0 0 0 1 1\n",
+         "t.msh:4: a vertex has 3, 6 or 8 numbers (x y z [nx ny nz [u v]])"},
+        {head + "ZBIAS high\nGEOM 0 0\n", "t.msh:3: ZBIAS needs a whole number"},
+        {head + "TEXWRAP W\nGEOM 0 0\n", "t.msh:3: TEXWRAP needs U, V or UV"},
+        {head + "GEOM 1 0 // one\n0 0 // 0\n",
+         "t.msh:4: a vertex has 3, 6 or 8 numbers (x y z [nx ny nz [u v]])"},
     };
     for (const Case& c : cases) {
         Mesh m;

@@ -17,6 +17,9 @@ struct MeshGroup {
     int material = 0;  // 1-based into the material list, 0 the default
     int texture = 0;
     unsigned flags = 0;
+    bool staticGroup = false;  // STATIC: never transformed
+    int zBias = 0;             // drawing order hint for coplanar groups
+    std::string texWrap;       // "U", "V" or "UV": texture coordinates wrap
     std::vector<MeshVertex> vertices;
     std::vector<unsigned> triangles;  // three indices a face
 };
@@ -35,6 +38,8 @@ struct Mesh {
     std::vector<MeshGroup> groups;
     std::vector<MeshMaterial> materials;
     std::vector<std::string> textures;
+    std::vector<char> textureFlags;  // per texture: its flag letter, 0 none
+    bool staticMesh = false;         // STATICMESH: no group of it ever moves
 };
 
 }  // namespace host

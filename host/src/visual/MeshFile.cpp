@@ -5,6 +5,7 @@
 
 #include <strings.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -54,24 +55,38 @@ bool KeyIs(std::string_view field, const char* key) {
     return field.size() == std::strlen(key) && ::strncasecmp(field.data(), key, field.size()) == 0;
 }
 
+// The mesh's lines without their comments: the distribution's meshes end lines
+// with "; ..." or "// ..." notes (a material's name after its index, a group's
+// name after GEOM).
+std::vector<Line> MeshLines(std::string_view text) {
+    std::vector<Line> lines = SplitCommentedLines(text);
+    std::vector<Line> out;
+    out.reserve(lines.size());
+    for (Line& l : lines) {
+        if (size_t c = l.text.find("//"); c != std::string::npos) {
+            l.text = std::string(Trim(std::string_view(l.text).substr(0, c)));
+            if (l.text.empty()) continue;
+        }
+        out.push_back(std::move(l));
+    }
+    return out;
+}
+
 class Reader {
   public:
-    Reader(std::string_view text, std::string_view file)
-        : lines_(SplitCommentedLines(text)), file_(file) {}
+    Reader(std::string_view text, std::string_view file) : lines_(MeshLines(text)), file_(file) {}
 
     bool Read(Mesh& mesh, std::string& error) {
-        if (!Header(error) || !Groups(mesh, error) || !Materials(mesh, error) ||
+        if (!Header(mesh, error) || !Groups(mesh, error) || !Materials(mesh, error) ||
             !Textures(mesh, error))
             return false;
         if (next_ < lines_.size())
             return Fail(lines_[next_], "unexpected text after the mesh", error);
-        for (size_t g = 0; g < mesh.groups.size(); ++g) {
-            if (mesh.groups[g].material > static_cast<int>(mesh.materials.size())) {
-                error = Where(materialLines_[g]) + "group " + std::to_string(g) +
-                        " uses material " + std::to_string(mesh.groups[g].material) + " of " +
-                        std::to_string(mesh.materials.size());
-                return false;
-            }
+        // The simulator draws a group whose material or texture index lies past
+        // its list with the default (its own meshes have such groups).
+        for (MeshGroup& g : mesh.groups) {
+            if (g.material > static_cast<int>(mesh.materials.size())) g.material = 0;
+            if (g.texture > static_cast<int>(mesh.textures.size())) g.texture = 0;
         }
         return true;
     }
@@ -90,12 +105,19 @@ class Reader {
     }
     const Line* Peek() const { return next_ < lines_.size() ? &lines_[next_] : nullptr; }
 
-    bool Header(std::string& error) {
+    // "MSHX1", then the mesh-wide flag lines before GROUPS.
+    bool Header(Mesh& mesh, std::string& error) {
         const Line* l = Peek();
         if (!l) return FailEnd("before MSHX1", error);
         if (l->text != "MSHX1")
             return Fail(*l, "not a text mesh (first line must be MSHX1)", error);
         ++next_;
+        while ((l = Peek()) && !KeyIs(Fields(l->text)[0], "GROUPS")) {
+            if (!KeyIs(l->text, "STATICMESH"))
+                return Fail(*l, "expected GROUPS and a count", error);
+            mesh.staticMesh = true;  // the simulator never moves its groups
+            ++next_;
+        }
         return true;
     }
 
@@ -114,10 +136,9 @@ class Reader {
         long n = 0;
         if (!Count("GROUPS", n, error)) return false;
         int material = 0, texture = 0;  // a group without the tag keeps the previous one's
-        int materialLine = 0;
         for (long g = 0; g < n; ++g) {
             MeshGroup group;
-            bool computeNormals = false;
+            bool noNormal = false;
             while (true) {
                 const Line* l = Peek();
                 if (!l) return FailEnd("inside group " + std::to_string(g), error);
@@ -126,20 +147,18 @@ class Reader {
                 if (KeyIs(f[0], "GEOM")) {
                     group.material = material;
                     group.texture = texture;
-                    if (!Geometry(*l, f, group, computeNormals, error)) return false;
+                    if (!Geometry(*l, f, group, noNormal, error)) return false;
                     break;
                 }
-                if (!Tag(*l, f, group, material, texture, computeNormals, error)) return false;
-                if (KeyIs(f[0], "MATERIAL")) materialLine = l->number;
+                if (!Tag(*l, f, group, material, texture, noNormal, error)) return false;
             }
-            materialLines_.push_back(materialLine);
             mesh.groups.push_back(std::move(group));
         }
         return true;
     }
 
     bool Tag(const Line& l, const std::vector<std::string_view>& f, MeshGroup& group, int& material,
-             int& texture, bool& computeNormals, std::string& error) {
+             int& texture, bool& noNormal, std::string& error) {
         long value = 0;
         if (KeyIs(f[0], "LABEL")) {
             group.label = l.text.size() > 6 ? l.text.substr(6) : std::string();
@@ -152,15 +171,26 @@ class Reader {
                 return Fail(l, "FLAG needs a hexadecimal value", error);
             group.flags = static_cast<unsigned>(value);
         } else if (KeyIs(f[0], "NONORMAL")) {
-            computeNormals = true;
-        } else if (!KeyIs(f[0], "ZBIAS") && !KeyIs(f[0], "TEXWRAP")) {  // drawing hints only
+            noNormal = true;
+        } else if (KeyIs(f[0], "STATIC")) {
+            group.staticGroup = true;
+        } else if (KeyIs(f[0], "ZBIAS")) {
+            if (f.size() != 2 || !ToLong(f[1], value))
+                return Fail(l, "ZBIAS needs a whole number", error);
+            group.zBias = static_cast<int>(value);
+        } else if (KeyIs(f[0], "TEXWRAP")) {
+            if (f.size() != 2 || f[1].find_first_not_of("UVuv") != std::string_view::npos)
+                return Fail(l, "TEXWRAP needs U, V or UV", error);
+            group.texWrap = std::string(f[1]);
+        } else {
             return Fail(l, "unknown group tag " + std::string(f[0]), error);
         }
         return true;
     }
 
     bool Geometry(const Line& geomLine, const std::vector<std::string_view>& f, MeshGroup& group,
-                  bool computeNormals, std::string& error) {
+                  bool noNormalTag, std::string& error) {
+        bool computeNormals = noNormalTag;
         long nv = 0, nt = 0;
         if (f.size() != 3 || !ToLong(f[1], nv) || !ToLong(f[2], nt) || nv < 0 || nt < 0)
             return Fail(geomLine, "GEOM needs a vertex count and a triangle count", error);
@@ -169,14 +199,25 @@ class Reader {
             if (!l) return FailEnd("inside the vertices of a group", error);
             auto v = Fields(l->text);
             double d[8] = {};
-            if (v.size() != 3 && v.size() != 6 && v.size() != 8)
-                return Fail(*l, "a vertex has 3, 6 or 8 numbers (x y z [nx ny nz [u v]])", error);
+            // A NONORMAL group's vertices carry no normal: x y z [u v].
+            const bool shapeOk = noNormalTag ? (v.size() == 3 || v.size() == 5)
+                                             : (v.size() == 3 || v.size() == 6 || v.size() == 8);
+            if (!shapeOk)
+                return Fail(*l,
+                            noNormalTag
+                                ? "a vertex of a NONORMAL group has 3 or 5 numbers (x y z [u v])"
+                                : "a vertex has 3, 6 or 8 numbers (x y z [nx ny nz [u v]])",
+                            error);
             for (size_t k = 0; k < v.size(); ++k) {
                 if (!ToDouble(v[k], d[k]))
                     return Fail(*l, "not a number: " + std::string(v[k]), error);
             }
             if (v.size() == 3) computeNormals = true;
-            group.vertices.push_back({d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7]});
+            if (v.size() == 5) {
+                group.vertices.push_back({d[0], d[1], d[2], 0, 0, 0, d[3], d[4]});
+            } else {
+                group.vertices.push_back({d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7]});
+            }
             ++next_;
         }
         for (long i = 0; i < nt; ++i) {
@@ -273,7 +314,17 @@ class Reader {
         for (long i = 0; i < n; ++i) {
             const Line* t = Peek();
             if (!t) return FailEnd("inside the texture list", error);
-            mesh.textures.push_back(t->text);
+            // A file name may be followed by one flag letter (how it is loaded).
+            auto f = Fields(t->text);
+            char flag = 0;
+            std::string name = t->text;
+            if (f.size() == 2 && f[1].size() == 1 &&
+                std::isalpha(static_cast<unsigned char>(f[1][0]))) {
+                flag = f[1][0];
+                name = std::string(f[0]);
+            }
+            mesh.textures.push_back(name);
+            mesh.textureFlags.push_back(flag);
             ++next_;
         }
         return true;
@@ -282,7 +333,6 @@ class Reader {
     std::vector<Line> lines_;
     std::string_view file_;
     size_t next_ = 0;
-    std::vector<int> materialLines_;  // where each group's material was set (for messages)
 };
 
 }  // namespace
