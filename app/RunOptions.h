@@ -14,6 +14,7 @@ struct RunOptions {
     std::string save;        // scenario saved at the end, optional
     std::string root;        // simulator directory; default: ../simroot beside the binary
     std::string audio;       // WAV track of the played sounds, optional
+    std::string out;         // where a script's saves go; default: beside the run's outputs
     double dt = 1.0 / 60.0;  // step [s]
     double until = -1.0;     // end time [s]; default: the script's last time + 1 s
     long maxFrames = -1;     // step limit, -1 none

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "KeyNames.h"
 #include "Script.h"
 #include "scenario/ScenarioIo.h"
 #include "ui/InputBox.h"
+#include "ui/KeyNames.h"
 
 namespace simhost {
 namespace fs = std::filesystem;
@@ -39,17 +39,40 @@ std::string Runner::UserPath(const std::string& path) const {
     return p.is_absolute() ? path : (fs::path(startDir_) / p).lexically_normal().string();
 }
 
-bool Runner::Prepare(std::string& error) {
-    if (!options_.script.empty() &&
-        !ReadScript(UserPath(options_.script), commands_, script_, error))
-        return false;
+std::string Runner::OutputPath(const std::string& path) const {
+    if (path.empty() || fs::path(path).is_absolute()) return path;
+    std::string folder = startDir_;
+    if (!options_.out.empty()) {
+        folder = UserPath(options_.out);
+    } else {
+        for (const std::string* output : {&options_.save, &options_.events, &options_.trace}) {
+            if (output->empty()) continue;
+            folder = fs::path(UserPath(*output)).parent_path().string();
+            break;
+        }
+    }
+    return (fs::path(folder) / path).lexically_normal().string();
+}
 
-    // The scenario: a path from where simhost was started, else a name under Scenarios/.
+std::string Runner::FindScript(const std::string& root) const {
+    std::string path = UserPath(options_.script);
+    if (fs::exists(path)) return path;
+    for (const char* suffix : {"", ".script", ".txt"}) {
+        fs::path p = fs::path(root) / "Scenarios" / (options_.script + suffix);
+        if (fs::is_regular_file(p)) return p.string();
+    }
+    return path;  // read as given, so the error names it
+}
+
+bool Runner::Prepare(std::string& error) {
+    // Scenario and script: a path from where simhost was started, else a name under Scenarios/.
     std::string root = options_.root.empty() ? DefaultSimRoot() : UserPath(options_.root);
     if (!fs::is_directory(root)) {
         error = "simulator directory " + root + " does not exist";
         return false;
     }
+    if (!options_.script.empty() && !ReadScript(FindScript(root), commands_, script_, error))
+        return false;
     std::string scenario = UserPath(options_.scenario);
     if (!fs::exists(scenario)) {
         for (std::string candidate : {options_.scenario, options_.scenario + ".scn"}) {
@@ -83,6 +106,8 @@ bool Runner::Prepare(std::string& error) {
     }
     world_ = std::make_unique<host::World>(options_.seed);
     world_->SetStepLength(options_.dt);
+    keyboard_ = std::make_unique<host::ui::Keyboard>(*world_);
+    keyboard_->SetInteractive(interactive_);
     world_->SetEventLog(events_.get());
     RunOptions soundOptions = options_;
     soundOptions.audio = UserPath(options_.audio);  // named from where simhost started
@@ -127,6 +152,7 @@ bool Runner::Advance(std::string& error) {
 
 void Runner::StepOnce() {
     world_->Step();
+    keyboard_->AfterStep();
     trace_.Sample(*world_);
 }
 
@@ -159,88 +185,48 @@ int Runner::Finish() {
 }
 
 bool Runner::Save(const std::string& path, std::string& error) {
-    // The quick save goes to the simulator directory's scenarios, as the simulator's does.
-    std::string target = path == kQuickSave ? path : UserPath(path);
+    return SaveTo(UserPath(path), path, error);
+}
+
+bool Runner::ScriptSave(const std::string& path, std::string& error) {
+    return SaveTo(OutputPath(path), path, error);
+}
+
+// The event names the file as it was given, so a run's log does not depend on its folders.
+bool Runner::SaveTo(const std::string& target, const std::string& named, std::string& error) {
     if (!host::SaveScenarioFile(*world_, target, error)) return false;
-    world_->Emit(world_->MakeEvent("save").Str("file", path));
+    world_->Emit(world_->MakeEvent("save").Str("file", named));
     return true;
 }
 
 bool Runner::PressKey(const std::string& keyName, const std::vector<std::string>& modifiers,
                       std::string& error) {
     DWORD code = 0;
-    if (!KeyCodeByName(keyName, code)) {
+    if (!host::ui::KeyCodeByName(keyName, code)) {
         error = "unknown key '" + keyName + "'";
         return false;
     }
-    char kstate[256] = {};
-    std::string mods;
+    struct ModifierName {
+        const char* name;
+        DWORD code;
+    };
+    static constexpr ModifierName kModifiers[] = {
+        {"shift", OAPI_KEY_LSHIFT},  {"ctrl", OAPI_KEY_LCONTROL},  {"alt", OAPI_KEY_LALT},
+        {"rshift", OAPI_KEY_RSHIFT}, {"rctrl", OAPI_KEY_RCONTROL}, {"ralt", OAPI_KEY_RALT},
+    };
+    std::vector<DWORD> held;
     for (const std::string& m : modifiers) {
-        DWORD mk = 0;
-        if (m == "shift")
-            mk = OAPI_KEY_LSHIFT;
-        else if (m == "ctrl")
-            mk = OAPI_KEY_LCONTROL;
-        else if (m == "alt")
-            mk = OAPI_KEY_LALT;
-        else if (m == "rshift")
-            mk = OAPI_KEY_RSHIFT;
-        else if (m == "rctrl")
-            mk = OAPI_KEY_RCONTROL;
-        else if (m == "ralt")
-            mk = OAPI_KEY_RALT;
-        else {
+        const ModifierName* found = nullptr;
+        for (const ModifierName& row : kModifiers) {
+            if (m == row.name) found = &row;
+        }
+        if (!found) {
             error = "unknown modifier '" + m + "' (shift, ctrl, alt, rshift, rctrl, ralt)";
             return false;
         }
-        kstate[mk] = static_cast<char>(0x80);
-        mods += mods.empty() ? m : "+" + m;
+        held.push_back(found->code);
     }
-    kstate[code] = static_cast<char>(0x80);
-    if (host::ui::InputBoxOpen(*world_)) {
-        // While an input box is open the keyboard belongs to the box.
-        world_->Emit(world_->MakeEvent("key")
-                         .Str("key", KeyName(code))
-                         .Str("mods", mods)
-                         .Str("to", "inputbox"));
-        return true;
-    }
-    host::Vessel* focus = world_->Focus();
-    if (!focus || !focus->Interface2()) {
-        error = "no focus vessel to take the key";
-        return false;
-    }
-    std::string vessel = focus->Name();
-    int consumed = focus->Interface2()->clbkConsumeBufferedKey(code, true, kstate);
-    world_->Emit(world_->MakeEvent("key")
-                     .Str("vessel", vessel)
-                     .Str("key", KeyName(code))
-                     .Str("mods", mods)
-                     .Int("consumed", consumed));
-    if (!consumed && !HostKey(code, kstate, error)) return false;
-    if (host::Vessel* still = world_->Find(focus->Id()); still && still->Interface2()) {
-        kstate[code] = 0;
-        still->Interface2()->clbkConsumeBufferedKey(code, false, kstate);
-    }
-    return true;
-}
-
-// The host's own keys, for presses the focus vessel did not consume: T and R
-// time acceleration, Ctrl+P pause (only where a person watches), Ctrl+S save.
-bool Runner::HostKey(DWORD code, const char* kstate, std::string& error) {
-    const bool ctrl = KEYDOWN(kstate, OAPI_KEY_LCONTROL) || KEYDOWN(kstate, OAPI_KEY_RCONTROL);
-    if (!ctrl && code == OAPI_KEY_T) world_->SetTimeWarp(world_->TimeWarp() * 10.0);
-    if (!ctrl && code == OAPI_KEY_R) world_->SetTimeWarp(world_->TimeWarp() / 10.0);
-    if (ctrl && code == OAPI_KEY_S) return Save(kQuickSave, error);
-    if (ctrl && code == OAPI_KEY_P) {
-        if (!interactive_) {
-            world_->Warn("pause is for interactive runs; a scripted run keeps its time");
-        } else {
-            world_->SetPaused(!world_->Paused());
-            world_->Emit(world_->MakeEvent("pause").Bool("paused", world_->Paused()));
-        }
-    }
-    return true;
+    return keyboard_->Press(code, held, error);
 }
 
 }  // namespace simhost

@@ -12,6 +12,7 @@
 #include "Trace.h"
 #include "core/EventLog.h"
 #include "core/World.h"
+#include "ui/Keyboard.h"
 
 namespace simhost {
 
@@ -38,22 +39,33 @@ class Runner {
                   std::string& error);
     // Saves the world; a relative path is taken from where simhost was started.
     bool Save(const std::string& path, std::string& error);
+    // A script's save: a relative path goes to the output folder (OutputPath).
+    bool ScriptSave(const std::string& path, std::string& error);
     // A path given by the user, made absolute against the starting folder.
     std::string UserPath(const std::string& path) const;
+    // A file a script writes (its "save" lines): a relative path goes to the
+    // output folder, --out or else the folder of --save, --events or --trace,
+    // whichever is given first; without any of them the starting folder.
+    std::string OutputPath(const std::string& path) const;
     // Terminal runs: a person watches, so the host's pause key acts.
-    void SetInteractive(bool on) { interactive_ = on; }
-
-    // Where Ctrl+S saves, in the simulator directory.
-    static constexpr const char* kQuickSave = "Scenarios/Quicksave.scn";
+    void SetInteractive(bool on) {
+        interactive_ = on;
+        if (keyboard_) keyboard_->SetInteractive(on);
+    }
+    // The host's keyboard, once Prepare has made the world.
+    host::ui::Keyboard& Keyboard() { return *keyboard_; }
 
   private:
     bool RunDue(std::string& error);
-    bool HostKey(DWORD code, const char* kstate, std::string& error);
+    bool SaveTo(const std::string& target, const std::string& named, std::string& error);
+    // The script as named, else a name under the simulator directory's Scenarios.
+    std::string FindScript(const std::string& root) const;
 
     RunOptions options_;
     std::string startDir_;
     std::unique_ptr<host::EventLog> events_;
     std::unique_ptr<host::World> world_;
+    std::unique_ptr<host::ui::Keyboard> keyboard_;
     SoundService sound_;
     Trace trace_;
     CommandTable commands_;

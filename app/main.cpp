@@ -19,7 +19,7 @@ is Ctrl), '-' MINUS, Esc ESCAPE; Page Up/Down hover throttle, Home/End main
 throttle, arrows pitch and bank, '>' '<' time acceleration, Ctrl+Q quits.
 
 Loads SCENARIO (a path, or a name under the simulator directory's Scenarios
-folder), steps the world with a fixed step and runs the script's commands at
+folder; the script is found the same way, with or without .script or .txt), steps the world with a fixed step and runs the script's commands at
 their times. The simulator directory is build/simroot beside the program unless
 --root says otherwise.
 
@@ -33,11 +33,13 @@ options:
   --trace FILE        trace, CSV, one row per vessel every --trace-every steps
   --trace-every N     trace sampling (default 1)
   --save FILE         save the world as a scenario at the end
+  --out DIR           where the script's "save" lines write (default: the folder of
+                      --save, --events or --trace, the first given; else here)
   --root DIR          simulator directory
   --audio FILE.wav    mix the played sounds into a WAV track
   --no-sound          do not load the sound service
   --quiet             no timeline on standard output
-  --help              this text
+  -h, --help          this text
 The simulator's own spellings work too: --scenario=FILE, --fixedstep=S,
 --maxsimtime=T, --maxframes=N. Every option also takes the form --name=VALUE.
 
@@ -57,6 +59,10 @@ bool ParseArgs(int argc, char** argv, simhost::RunOptions& o, bool& help, bool& 
         std::string arg = argv[i];
         std::string value;
         bool hasValue = false;
+        if (arg == "-h") {
+            help = true;
+            continue;
+        }
         if (arg.rfind("--", 0) == 0) {
             size_t eq = arg.find('=');
             if (eq != std::string::npos) {
@@ -93,7 +99,7 @@ bool ParseArgs(int argc, char** argv, simhost::RunOptions& o, bool& help, bool& 
             return next(text) && simhost::ParseInt(text, out, error);
         };
         long n = 0;
-        if (arg == "--help" || arg == "-h") {
+        if (arg == "--help") {
             help = true;
         } else if (arg == "--script") {
             if (!next(o.script)) return false;
@@ -119,6 +125,8 @@ bool ParseArgs(int argc, char** argv, simhost::RunOptions& o, bool& help, bool& 
             o.traceEvery = static_cast<int>(n);
         } else if (arg == "--save") {
             if (!next(o.save)) return false;
+        } else if (arg == "--out") {
+            if (!next(o.out)) return false;
         } else if (arg == "--root") {
             if (!next(o.root)) return false;
         } else if (arg == "--audio") {

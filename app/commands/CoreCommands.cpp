@@ -21,7 +21,7 @@ bool Focus(CommandContext& ctx, std::string& error) {
 }
 
 bool Save(CommandContext& ctx, std::string& error) {
-    return ctx.runner.Save(ctx.line.args[0], error);
+    return ctx.runner.ScriptSave(ctx.line.args[0], error);
 }
 
 }  // namespace

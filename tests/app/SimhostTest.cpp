@@ -17,11 +17,14 @@ const char* kTwoBoxes =
     "END_SHIPS\n";
 
 TEST(Simhost, HelpListsTheOptionsAndCommands) {
-    SimhostRun run;
-    EXPECT_EQ(run.Run("--help"), 0);
-    for (const char* word : {"--script", "--events", "--trace", "--until", "--save", "--root",
-                             "--fixedstep", "at T key NAME", "at T focus VESSEL", "at T save FILE"})
-        EXPECT_NE(run.out.find(word), std::string::npos) << word;
+    for (const char* help : {"--help", "-h", "run -h"}) {
+        SimhostRun run;
+        EXPECT_EQ(run.Run(help), 0) << help << ": " << run.err;
+        for (const char* word :
+             {"--script", "--events", "--trace", "--until", "--save", "--out", "--root",
+              "--fixedstep", "at T key NAME", "at T focus VESSEL", "at T save FILE"})
+            EXPECT_NE(run.out.find(word), std::string::npos) << help << ": " << word;
+    }
 }
 
 TEST(Simhost, BadInputNamesTheFileAndLine) {
@@ -54,10 +57,11 @@ TEST(Simhost, LogsVesselsFocusAndKeys) {
         << ev;
     EXPECT_NE(ev.find("\"type\":\"focus\",\"vessel\":\"BoxB\""), std::string::npos);
     EXPECT_NE(ev.find("\"type\":\"focus\",\"vessel\":\"BoxA\""), std::string::npos);
-    EXPECT_NE(
-        ev.find(
-            "\"type\":\"key\",\"vessel\":\"BoxA\",\"key\":\"E\",\"mods\":\"shift\",\"consumed\":0"),
-        std::string::npos)
+    // The press is logged before the vessel's handler runs; a plain box passes it on.
+    size_t key = ev.find("\"type\":\"key\",\"vessel\":\"BoxA\",\"key\":\"E\",\"mods\":\"shift\"}");
+    ASSERT_NE(key, std::string::npos) << ev;
+    EXPECT_NE(ev.find("\"type\":\"key-passed\",\"vessel\":\"BoxA\",\"key\":\"E\"}", key),
+              std::string::npos)
         << ev;
     EXPECT_TRUE(run.out.empty());  // --quiet
 }
@@ -108,6 +112,51 @@ TEST(Simhost, HostKeysAccelerateTimeAndQuickSave) {
     EXPECT_NE(run.Read("root/Scenarios/Quicksave.scn").find("BoxA:PlainBox"), std::string::npos);
     // A scripted run does not pause: its script runs on simulated time.
     EXPECT_NE(ev.find("pause is for interactive runs"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A simulator directory of its own with the two boxes as a scenario and a script
+// that saves halfway, both found by name.
+void WriteBoxRoot(SimhostRun& run) {
+    std::filesystem::create_directories(run.Path("root/Config/Vessels"));
+    std::filesystem::create_directories(run.Path("root/Scenarios"));
+    std::filesystem::create_directories(run.Path("out"));
+    run.Write("root/Config/Vessels/PlainBox.cfg", "Size = 2\nMass = 500\n");
+    run.Write("root/Scenarios/Boxes.scn", kTwoBoxes);
+    run.Write("root/Scenarios/Boxes.script", "at 0.5 save mid.scn\n");
+}
+
+TEST(Simhost, ScriptsAreFoundByNameAndSaveBesideTheRunsOutputs) {
+    struct Case {
+        const char* options;
+        const char* saved;  // where the script's "save mid.scn" lands
+    };
+    const Case cases[] = {
+        {"--script Boxes", "mid.scn"},
+        {"--script Boxes.script --events out/ev.jsonl", "out/mid.scn"},
+        {"--script Boxes --save out/end.scn --events ev.jsonl", "out/mid.scn"},
+        {"--script Boxes --out elsewhere --events out/ev.jsonl", "elsewhere/mid.scn"},
+    };
+    for (const Case& c : cases) {
+        SimhostRun run;
+        WriteBoxRoot(run);
+        std::filesystem::create_directories(run.Path("elsewhere"));
+        ASSERT_EQ(run.Run(std::string("run Boxes --root root --no-sound --quiet ") + c.options), 0)
+            << c.options << ": " << run.err;
+        EXPECT_NE(run.Read(c.saved).find("BoxA:PlainBox"), std::string::npos) << c.options;
+        for (const char* other : {"mid.scn", "out/mid.scn", "elsewhere/mid.scn", "root/mid.scn"}) {
+            if (std::string(other) != c.saved)
+                EXPECT_FALSE(std::filesystem::exists(run.Path(other)))
+                    << c.options << ": " << other;
+        }
+    }
+    SimhostRun run;
+    WriteBoxRoot(run);
+    EXPECT_EQ(run.Run("run Boxes --root root --no-sound --script Nothing"), 2);
+    EXPECT_NE(run.err.find("Nothing"), std::string::npos) << run.err;
 }
 
 }  // namespace

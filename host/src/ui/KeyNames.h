@@ -6,10 +6,10 @@
 
 #include "OrbiterAPI.h"
 
-namespace simhost {
+namespace host::ui {
 
 // False when the name is not a key; letter case does not matter.
 bool KeyCodeByName(const std::string& name, DWORD& code);
 std::string KeyName(DWORD code);
 
-}  // namespace simhost
+}  // namespace host::ui

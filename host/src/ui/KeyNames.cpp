@@ -1,8 +1,8 @@
-#include "KeyNames.h"
+#include "ui/KeyNames.h"
 
 #include <strings.h>
 
-namespace simhost {
+namespace host::ui {
 namespace {
 
 struct KeyRow {
@@ -70,6 +70,7 @@ const KeyRow kKeys[] = {
     {"NUMPAD0", OAPI_KEY_NUMPAD0},
     {"DECIMAL", OAPI_KEY_DECIMAL},
     {"DIVIDE", OAPI_KEY_DIVIDE},
+    {"F3", OAPI_KEY_F3},
 };
 
 }  // namespace
@@ -93,4 +94,4 @@ std::string KeyName(DWORD code) {
     return std::to_string(code);
 }
 
-}  // namespace simhost
+}  // namespace host::ui

@@ -1,0 +1,178 @@
+#include "ui/Keyboard.h"
+
+#include <strings.h>
+
+#include <algorithm>
+
+#include "core/World.h"
+#include "scenario/ScenarioIo.h"
+#include "ui/InputBox.h"
+#include "ui/KeyNames.h"
+
+namespace host::ui {
+namespace {
+
+constexpr double kFineAttitude = 0.1;  // Ctrl: a tenth of the power
+
+struct ModifierRow {
+    DWORD code;
+    const char* name;
+};
+
+constexpr ModifierRow kModifiers[] = {
+    {OAPI_KEY_LSHIFT, "shift"},  {OAPI_KEY_LCONTROL, "ctrl"},  {OAPI_KEY_LALT, "alt"},
+    {OAPI_KEY_RSHIFT, "rshift"}, {OAPI_KEY_RCONTROL, "rctrl"}, {OAPI_KEY_RALT, "ralt"},
+};
+
+struct AttitudeRow {
+    DWORD code;
+    THGROUP_TYPE rotation;
+    THGROUP_TYPE translation;  // THGROUP_USER: the key has no translation
+};
+
+// The keypad as the simulator lays it out.
+constexpr AttitudeRow kAttitude[] = {
+    {OAPI_KEY_NUMPAD2, THGROUP_ATT_PITCHUP, THGROUP_ATT_UP},
+    {OAPI_KEY_NUMPAD8, THGROUP_ATT_PITCHDOWN, THGROUP_ATT_DOWN},
+    {OAPI_KEY_NUMPAD1, THGROUP_ATT_YAWLEFT, THGROUP_ATT_LEFT},
+    {OAPI_KEY_NUMPAD3, THGROUP_ATT_YAWRIGHT, THGROUP_ATT_RIGHT},
+    {OAPI_KEY_NUMPAD4, THGROUP_ATT_BANKLEFT, THGROUP_USER},
+    {OAPI_KEY_NUMPAD6, THGROUP_ATT_BANKRIGHT, THGROUP_ATT_FORWARD},
+    {OAPI_KEY_NUMPAD9, THGROUP_USER, THGROUP_ATT_BACK},
+};
+
+bool Held(std::span<const DWORD> held, DWORD a, DWORD b) {
+    return std::find(held.begin(), held.end(), a) != held.end() ||
+           std::find(held.begin(), held.end(), b) != held.end();
+}
+
+bool TakesFocus(const Vessel& v) {
+    std::optional<std::string> value = v.config.Value("EnableFocus");
+    return value && ::strncasecmp(value->c_str(), "true", 4) == 0;
+}
+
+}  // namespace
+
+std::string ModifierNames(std::span<const DWORD> held) {
+    std::string names;
+    for (DWORD code : held) {
+        for (const ModifierRow& m : kModifiers) {
+            if (m.code != code) continue;
+            if (!names.empty()) names += '+';
+            names += m.name;
+        }
+    }
+    return names;
+}
+
+bool Keyboard::Press(DWORD code, std::span<const DWORD> held, std::string& error) {
+    const std::string key = KeyName(code);
+    const std::string mods = ModifierNames(held);
+    if (InputBoxOpen(world_)) {
+        // While an input box is open the keyboard belongs to the box.
+        world_.Emit(
+            world_.MakeEvent("key").Str("key", key).Str("mods", mods).Str("to", "inputbox"));
+        return true;
+    }
+    Vessel* focus = world_.Focus();
+    if (!focus || !focus->Interface2()) {
+        error = "no focus vessel to take the key";
+        return false;
+    }
+    char kstate[256] = {};
+    for (DWORD m : held) kstate[m & 0xff] = static_cast<char>(0x80);
+    kstate[code & 0xff] = static_cast<char>(0x80);
+    const ObjectId id = focus->Id();
+    const std::string vessel = focus->Name();
+    // The key is logged before the vessel acts on it, so the timeline shows the
+    // press ahead of what it caused.
+    world_.Emit(world_.MakeEvent("key").Str("vessel", vessel).Str("key", key).Str("mods", mods));
+    const int consumed = focus->Interface2()->clbkConsumeBufferedKey(code, true, kstate);
+    if (!consumed) {
+        world_.Emit(world_.MakeEvent("key-passed").Str("vessel", vessel).Str("key", key));
+        if (!HostKey(code, Held(held, OAPI_KEY_LCONTROL, OAPI_KEY_RCONTROL), error)) return false;
+    }
+    // The handler may have deleted the vessel; the release goes only to one that is still there.
+    if (Vessel* still = world_.Find(id); still && still->Interface2()) {
+        kstate[code & 0xff] = 0;
+        still->Interface2()->clbkConsumeBufferedKey(code, false, kstate);
+    }
+    return true;
+}
+
+bool Keyboard::HostKey(DWORD code, bool ctrl, std::string& error) {
+    if (FlightKey(code, ctrl)) return true;
+    if (!ctrl && code == OAPI_KEY_T) world_.SetTimeWarp(world_.TimeWarp() * 10.0);
+    if (!ctrl && code == OAPI_KEY_R) world_.SetTimeWarp(world_.TimeWarp() / 10.0);
+    if (!ctrl && code == OAPI_KEY_F3) NextFocus();
+    if (ctrl && code == OAPI_KEY_S) {
+        // The quick save goes to the simulator directory's scenarios, as the simulator's does.
+        if (!SaveScenarioFile(world_, kQuickSave, error)) return false;
+        world_.Emit(world_.MakeEvent("save").Str("file", kQuickSave));
+    }
+    if (ctrl && code == OAPI_KEY_P) {
+        if (!interactive_) {
+            world_.Warn("pause is for interactive runs; a scripted run keeps its time");
+        } else {
+            world_.SetPaused(!world_.Paused());
+            world_.Emit(world_.MakeEvent("pause").Bool("paused", world_.Paused()));
+        }
+    }
+    return true;
+}
+
+bool Keyboard::FlightKey(DWORD code, bool ctrl) {
+    const double step = kThrottleRate_per_s * kPressHold_s;
+    if (!ctrl && code == OAPI_KEY_NUMPAD0) return Throttle(THGROUP_HOVER, step), true;
+    if (!ctrl && code == OAPI_KEY_DECIMAL) return Throttle(THGROUP_HOVER, -step), true;
+    if (ctrl && code == OAPI_KEY_ADD) return Throttle(THGROUP_MAIN, step), true;
+    if (ctrl && code == OAPI_KEY_SUBTRACT) return Throttle(THGROUP_MAIN, -step), true;
+    if (code == OAPI_KEY_DIVIDE) return translation_ = !translation_, true;
+    for (const AttitudeRow& row : kAttitude) {
+        if (row.code != code) continue;
+        const THGROUP_TYPE group = translation_ ? row.translation : row.rotation;
+        if (group != THGROUP_USER) Fire(group, ctrl ? kFineAttitude : 1.0);
+        return true;
+    }
+    return false;
+}
+
+void Keyboard::Throttle(THGROUP_TYPE group, double change) {
+    Vessel* focus = world_.Focus();
+    if (!focus) return;
+    VESSEL& v = *focus->Interface();
+    v.SetThrusterGroupLevel(group, std::clamp(v.GetThrusterGroupLevel(group) + change, 0.0, 1.0));
+}
+
+void Keyboard::Fire(THGROUP_TYPE group, double level) {
+    Vessel* focus = world_.Focus();
+    if (!focus) return;
+    focus->Interface()->SetThrusterGroupLevel(group, level);
+    const double until = world_.SimTime() + kPressHold_s;
+    for (Firing& f : firing_) {
+        if (f.vessel == focus->Id() && f.group == group) return void(f.until_s = until);
+    }
+    firing_.push_back({focus->Id(), group, until});
+}
+
+void Keyboard::AfterStep() {
+    const double now = world_.SimTime() + 1e-9;
+    std::erase_if(firing_, [&](const Firing& f) {
+        if (f.until_s > now) return false;
+        if (Vessel* v = world_.Find(f.vessel)) v->Interface()->SetThrusterGroupLevel(f.group, 0.0);
+        return true;
+    });
+}
+
+void Keyboard::NextFocus() {
+    const std::vector<Vessel*>& all = world_.Vessels();
+    if (all.empty()) return;
+    auto at = std::find(all.begin(), all.end(), world_.Focus());
+    const size_t start = at == all.end() ? 0 : static_cast<size_t>(at - all.begin());
+    for (size_t k = 1; k <= all.size(); ++k) {
+        Vessel* next = all[(start + k) % all.size()];
+        if (TakesFocus(*next)) return world_.SetFocus(next->Id());
+    }
+}
+
+}  // namespace host::ui
