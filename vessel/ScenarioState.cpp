@@ -6,13 +6,12 @@
 // Each own line is matched by the first characters of its key, without regard
 // to letter case; a field that cannot be read keeps its former value. A line
 // that neither library took also goes to the host's parser.
-#include <strings.h>
-
 #include <cstdio>
 #include <cstring>
 
 #include "BoundedText.h"
 #include "VEXA550.h"
+#include "platform/TextCase.h"
 
 namespace {
 
@@ -25,7 +24,7 @@ void WriteDoor(FILEHANDLE scn, const char* item, DoorState state, double pos) {
 }
 
 bool HasKey(const char* line, const char* key, size_t length) {
-    return ::strncasecmp(line, key, length) == 0;
+    return platform::CompareNoCase(line, key, length) == 0;
 }
 
 // "%d%lf" into a state and a position; unread fields keep their values.

@@ -2,13 +2,10 @@
 // right after construction.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <cstring>
 
 #include "HeliFixture.h"
 #include "ModuleVersion.h"
-#include "OwnExport.h"
 #include "platform/Library.h"
 
 namespace {
@@ -35,14 +32,16 @@ TEST(ModuleExports, TheExitLookupTakesOnlyTheModulesOwnExports) {
     platform::LibraryHandle lib = platform::LoadLibraryFile("Modules\\VEXA550.dll");
     ASSERT_NE(lib, nullptr) << platform::LastLibraryError();
     void* init = platform::FindSymbol(lib, "ovcInit");
-    Dl_info info{};
-    ASSERT_NE(::dladdr(init, &info), 0);
-    EXPECT_EQ(FindOwnExport(lib, info.dli_fbase, "ovcInit"), init);
+    void* instance = platform::InstanceOfAddress(init);
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(platform::FindOwnSymbol(instance, "ovcInit"), init);
+#if !defined(_WIN32)
     // A lookup through the module's handle also finds what its libraries export;
     // such a function is not the module's, so it is never kept as its exit.
     ASSERT_NE(platform::FindSymbol(lib, "malloc"), nullptr);
-    EXPECT_EQ(FindOwnExport(lib, info.dli_fbase, "malloc"), nullptr);
-    EXPECT_EQ(FindOwnExport(lib, info.dli_fbase, "ExitModule"), nullptr);
+#endif
+    EXPECT_EQ(platform::FindOwnSymbol(instance, "malloc"), nullptr);
+    EXPECT_EQ(platform::FindOwnSymbol(instance, "ExitModule"), nullptr);
     platform::UnloadLibrary(lib);
 }
 

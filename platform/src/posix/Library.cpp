@@ -70,6 +70,25 @@ void* FindSymbol(LibraryHandle lib, const char* name) {
     return ::dlsym(lib, name);
 }
 
+void* InstanceOfAddress(const void* address) {
+    Dl_info info{};
+    if (!address || ::dladdr(address, &info) == 0) return nullptr;
+    return info.dli_fbase;
+}
+
+void* FindOwnSymbol(void* instance, const char* name) {
+    Dl_info info{};
+    if (!instance || !name || ::dladdr(instance, &info) == 0 || !info.dli_fname) return nullptr;
+    void* lib = ::dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
+    if (!lib) return nullptr;
+    // dlsym also searches the library's dependencies: keep only its own definition.
+    void* symbol = ::dlsym(lib, name);
+    Dl_info where{};
+    if (symbol && (::dladdr(symbol, &where) == 0 || where.dli_fbase != instance)) symbol = nullptr;
+    ::dlclose(lib);
+    return symbol;
+}
+
 void UnloadLibrary(LibraryHandle lib) {
     if (lib) ::dlclose(lib);
 }

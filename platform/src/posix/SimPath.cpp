@@ -7,25 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <vector>
+#include "../SimPathParts.h"
 
 namespace platform {
 namespace {
-
-std::vector<std::string> SplitComponents(std::string_view path) {
-    std::vector<std::string> parts;
-    std::string current;
-    for (char c : path) {
-        if (c == '\\' || c == '/') {
-            if (!current.empty()) parts.push_back(current);
-            current.clear();
-        } else {
-            current.push_back(c);
-        }
-    }
-    if (!current.empty()) parts.push_back(current);
-    return parts;
-}
 
 bool Exists(const std::string& path) {
     struct stat st;
@@ -50,16 +35,6 @@ bool MatchNoCase(const std::string& dir, const std::string& name, std::string& f
 
 }  // namespace
 
-bool IsSafeSimPath(std::string_view simPath) {
-    if (simPath.empty()) return false;
-    if (simPath[0] == '/' || simPath[0] == '\\') return false;
-    if (simPath.find(':') != std::string_view::npos) return false;  // drive letters, streams
-    for (const std::string& part : SplitComponents(simPath)) {
-        if (part == "..") return false;
-    }
-    return true;
-}
-
 bool ResolveSimPath(std::string_view simPath, std::string& out, bool forCreate) {
     if (!IsSafeSimPath(simPath)) return false;
     std::vector<std::string> parts = SplitComponents(simPath);
@@ -82,14 +57,6 @@ bool ResolveSimPath(std::string_view simPath, std::string& out, bool forCreate) 
     if (path.empty()) return false;
     out = path;
     return true;
-}
-
-std::FILE* OpenSimFile(const char* simPath, const char* mode) {
-    if (!simPath || !mode) return nullptr;
-    bool creates = std::string_view(mode).find_first_of("wa") != std::string_view::npos;
-    std::string path;
-    if (!ResolveSimPath(simPath, path, creates)) return nullptr;
-    return std::fopen(path.c_str(), mode);
 }
 
 bool RemoveSimFile(const char* simPath) {

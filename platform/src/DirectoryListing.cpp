@@ -1,12 +1,12 @@
-// POSIX folder listing with case-insensitive wildcard matching.
+// Folder listing by a simulator pattern: the folder part is resolved like any
+// simulator path, the system scans it, and the names are sorted so that every
+// system lists them in the same order.
 #include "platform/DirectoryListing.h"
 
-#include <dirent.h>
-#include <fnmatch.h>
-#include <sys/stat.h>
-
 #include <algorithm>
+#include <string_view>
 
+#include "FolderScan.h"
 #include "platform/SimPath.h"
 
 namespace platform {
@@ -24,15 +24,7 @@ bool DirectoryListing::Open(const char* simPattern) {
     } else if (!ResolveSimPath(folder, dir)) {
         return false;
     }
-    DIR* d = ::opendir(dir.c_str());
-    if (!d) return false;
-    while (dirent* e = ::readdir(d)) {
-        std::string full = dir + "/" + e->d_name;
-        struct stat st;
-        if (::stat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        if (::fnmatch(mask.c_str(), e->d_name, FNM_CASEFOLD) == 0) names_.push_back(e->d_name);
-    }
-    ::closedir(d);
+    ScanFolder(dir, mask, names_);
     std::sort(names_.begin(), names_.end());
     return !names_.empty();
 }

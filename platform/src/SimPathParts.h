@@ -1,0 +1,13 @@
+// The parts of simulator-path handling that every system shares.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The components of a path, split at '\' and '/'; empty components dropped.
+std::vector<std::string> SplitComponents(std::string_view path);
+
+}  // namespace platform
