@@ -97,9 +97,36 @@ TEST(ClassConfig, KeysIgnoreCaseFirstMatchWinsAndBlocksAreRead) {
     EXPECT_DOUBLE_EQ(c.Docks()[0].pos.z, 5.0);
 
     EXPECT_FALSE(c.Parse("Size = 3\nBEGIN_DOCKLIST\n0 0 1\nEND_DOCKLIST\n", "X.cfg", error));
-    EXPECT_EQ(error, "X.cfg:3: a docking port needs nine numbers");
+    EXPECT_EQ(error, "X.cfg:3: a docking port needs nine numbers and an optional channel");
+    EXPECT_FALSE(c.Parse("BEGIN_DOCKLIST\n0 0 1 0 0 1 0 1 0 58.5\nEND_DOCKLIST\n", "X.cfg", error));
+    EXPECT_EQ(error, "X.cfg:2: a docking port's channel is a whole number from 0 to 639");
     EXPECT_FALSE(c.Parse("Size 3\n", "X.cfg", error));
     EXPECT_EQ(error, "X.cfg:1: expected 'key = value'");
+}
+
+// The forms of the simulator's own configurations: keys in any letter case,
+// TRUE/FALSE flags, comments after values, a docking port with its channel.
+TEST(ClassConfig, ReadsTheDistributionsForms) {
+    const char* text =
+        "; === Configuration file for a station ===\r\n"
+        "Meshname = ISS\r\nMass = 450e3\r\nEnableFocus = FALSE\r\nEnableXPDR = true\r\n"
+        "Help = Station,Station; a trailing note\r\nScramjet = maybe\r\n"
+        "BEGIN_DOCKLIST\r\n13.67 5.56 0   1 0 0   0 1 0    588\r\n-36 4.21 0 -1 0 0 0 -1 0\r\n"
+        "END_DOCKLIST\r\n";
+    host::ClassConfig c;
+    std::string error;
+    ASSERT_TRUE(c.Parse(text, "ISS.cfg", error)) << error;
+    EXPECT_EQ(c.Value("MeshName").value(), "ISS");
+    EXPECT_DOUBLE_EQ(c.Number("mass").value(), 450e3);
+    EXPECT_EQ(c.Flag("EnableFocus"), std::optional<bool>(false));
+    EXPECT_EQ(c.Flag("EnableXPDR"), std::optional<bool>(true));
+    EXPECT_FALSE(c.Flag("Scramjet").has_value());
+    EXPECT_FALSE(c.Flag("RenderCockpit").has_value());
+    EXPECT_EQ(c.Value("Help").value(), "Station,Station");
+    ASSERT_EQ(c.Docks().size(), 2u);
+    EXPECT_EQ(c.Docks()[0].channel, 588);
+    EXPECT_DOUBLE_EQ(c.Docks()[0].rot.y, 1.0);
+    EXPECT_EQ(c.Docks()[1].channel, -1);
 }
 
 TEST(Script, ChecksEveryLineBeforeTheRun) {

@@ -28,6 +28,7 @@ struct DockPort {
     VECTOR3 rot = {{0, 1, 0}};
     ObjectId mate = 0;  // the docked vessel, 0 when free
     size_t matePort = 0;
+    int channel = -1;  // approach-aid channel from the class configuration, -1 none
 };
 
 struct Attachments {

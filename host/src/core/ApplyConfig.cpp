@@ -25,7 +25,10 @@ void ApplyClassConfig(Vessel& v) {
                               _V(td[6], td[7], td[8]));
     if (auto cam = c.Numbers("CameraOffset"); cam.size() == 3)
         vi.SetCameraOffset(_V(cam[0], cam[1], cam[2]));
-    for (const ConfigDock& d : c.Docks()) vi.CreateDock(d.pos, d.dir, d.rot);
+    for (const ConfigDock& d : c.Docks()) {
+        vi.CreateDock(d.pos, d.dir, d.rot);
+        if (!v.attach.docks.empty()) v.attach.docks.back()->channel = d.channel;
+    }
     for (const ConfigAttachment& a : c.Attachments())
         vi.CreateAttachment(a.toParent, a.pos, a.dir, a.rot, a.id.c_str());
 }

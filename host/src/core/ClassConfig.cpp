@@ -65,8 +65,16 @@ bool ClassConfig::Parse(std::string_view text, std::string_view fileName, std::s
                 continue;
             }
             std::vector<double> v = ReadNumbers(line);
-            if (v.size() != 9) return fail("a docking port needs nine numbers");
-            docks_.push_back({_V(v[0], v[1], v[2]), _V(v[3], v[4], v[5]), _V(v[6], v[7], v[8])});
+            if (v.size() != 9 && v.size() != 10)
+                return fail("a docking port needs nine numbers and an optional channel");
+            int channel = -1;
+            if (v.size() == 10) {
+                if (v[9] < 0 || v[9] > 639 || v[9] != static_cast<int>(v[9]))
+                    return fail("a docking port's channel is a whole number from 0 to 639");
+                channel = static_cast<int>(v[9]);
+            }
+            docks_.push_back(
+                {_V(v[0], v[1], v[2]), _V(v[3], v[4], v[5]), _V(v[6], v[7], v[8]), channel});
         } else {
             if (EqualNoCase(line, "END_ATTACHMENT")) {
                 block = Block::None;
@@ -109,6 +117,13 @@ std::optional<double> ClassConfig::Number(std::string_view key) const {
     double d = std::strtod(v->c_str(), &end);
     if (end == v->c_str()) return std::nullopt;
     return d;
+}
+
+std::optional<bool> ClassConfig::Flag(std::string_view key) const {
+    auto v = Value(key);
+    if (v && EqualNoCase(*v, "TRUE")) return true;
+    if (v && EqualNoCase(*v, "FALSE")) return false;
+    return std::nullopt;
 }
 
 std::vector<double> ClassConfig::Numbers(std::string_view key) const {

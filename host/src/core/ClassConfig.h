@@ -1,6 +1,6 @@
 // A vessel class configuration (Config\Vessels\<class>.cfg): "key = value" lines
 // matched without regard to letter case (the first match wins), ';' comments,
-// and the BEGIN_DOCKLIST and BEGIN_ATTACHMENT blocks.
+// TRUE/FALSE flags, and the BEGIN_DOCKLIST and BEGIN_ATTACHMENT blocks.
 #pragma once
 
 #include <optional>
@@ -14,6 +14,7 @@ namespace host {
 
 struct ConfigDock {
     VECTOR3 pos, dir, rot;
+    int channel = -1;  // the port's approach-aid channel, -1 when the line gives none
 };
 
 struct ConfigAttachment {
@@ -32,6 +33,8 @@ class ClassConfig {
 
     std::optional<std::string> Value(std::string_view key) const;
     std::optional<double> Number(std::string_view key) const;
+    // TRUE or FALSE (any letter case); empty when absent or neither.
+    std::optional<bool> Flag(std::string_view key) const;
     // Several numbers from one value ("0 -2.45 9  -4 -2.45 -9 ..."); empty when unreadable.
     std::vector<double> Numbers(std::string_view key) const;
 

@@ -136,7 +136,8 @@ Vessel* World::CreateVessel(const VesselCreation& how, std::string& error) {
         iface->DefSetState(how.status1);
     }
     Emit(MakeEvent("created").Str("vessel", v->Name()).Str("class", v->ClassName()));
-    if (!focus_) SetFocus(v->Id());
+    // The first vessel that may take the focus has it until someone else is given it.
+    if (!focus_ && v->config.Flag("EnableFocus").value_or(true)) SetFocus(v->Id());
     if (how.postCreation) RunPostCreation(*v);
     return Find(v->Id());  // a post-creation callback may have deleted it
 }
