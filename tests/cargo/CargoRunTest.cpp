@@ -13,6 +13,7 @@
 #include "core/World.h"
 #include "ui/Frame.h"
 #include "visual/MeshLibrary.h"
+#include "visual/VisualSet.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ TEST_F(CargoRun, CarrierGrapplesShowsAndSetsDownCargoOnTheGround) {
     const double a = 20 * PI / 180;
     for (int visual = 0; visual < 2; ++visual) {
         ASSERT_FALSE(carrier.visuals.empty());
-        const host::Mesh& shown = *carrier.visuals.front().meshes[24];
+        const host::Mesh& shown = *host::visual::ShownMesh(carrier, carrier.visuals.front(), 24);
         const host::MeshVertex& s0 = shown.groups[0].vertices[0];
         EXPECT_NEAR(s0.x, v0.x * std::cos(a) - v0.y * std::sin(a), 1e-6) << visual;
         EXPECT_NEAR(s0.y, v0.x * std::sin(a) + v0.y * std::cos(a), 1e-6) << visual;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "MissionWorld.h"
+#include "visual/VisualSet.h"
 
 namespace {
 
@@ -95,10 +96,10 @@ host::MeshVertex CargoVertexOfCurrentVisual(MissionWorld& w) {
     host::Vessel& v = *w.World().FindByName("VEXA-1");
     EXPECT_FALSE(v.visuals.empty());
     if (v.visuals.empty()) return {};
-    const host::Visual& vis = v.visuals.front();
-    EXPECT_GT(vis.meshes.size(), 24u);
-    if (vis.meshes.size() <= 24 || !vis.meshes[24]) return {};
-    return vis.meshes[24]->groups.at(0).vertices.at(0);
+    const host::Mesh* shown = host::visual::ShownMesh(v, v.visuals.front(), 24);
+    EXPECT_NE(shown, nullptr);
+    if (!shown) return {};
+    return shown->groups.at(0).vertices.at(0);
 }
 
 TEST(HookUp, EveryNewVisualShowsTheCargoTurnedByItsSlot) {

@@ -183,6 +183,82 @@ TEST_F(HelicopterMeshes, MeshgroupTransformActsOnOneVisualOnly) {
     EXPECT_FALSE(iface->MeshgroupTransform(host::visual::ToVisHandle(9999999), mt));
 }
 
+// A visual read after any sequence of changes shows what a visual made at the
+// end, with every state set at once, shows: to the bit, whether or not it was
+// read in between, and with the cargo's own turn kept under the animations.
+TEST_F(HelicopterMeshes, AnySequenceOfChangesShowsWhatSettingThemAtOnceShows) {
+    UINT rotor = Animate(kRotor);
+    UINT gear = Animate(kGearTurns);
+    MESHHANDLE crate = oapiLoadMeshGlobal("HOLK\\Crate");
+    ASSERT_EQ(iface->InsertMesh(crate, 24), 24u);
+    MESHGROUP_TRANSFORM cargoTurn{};
+    cargoTurn.transform = MESHGROUP_TRANSFORM::ROTATE;
+    cargoTurn.P.rotparam.axis = _V(0, 0, 1);
+    cargoTurn.P.rotparam.angle = Deg(20);
+    cargoTurn.nmesh = 24;
+    cargoTurn.ngrp = -1;
+
+    struct Change {
+        UINT anim;
+        double state;
+        bool readAfter;
+    };
+    const std::vector<std::vector<Change>> sequences = {
+        {{rotor, 0.1, true}, {gear, 0.3, false}, {rotor, 0.7, true}, {gear, 0.9, true}},
+        {{gear, 1.0, false}, {rotor, 0.9, false}, {rotor, 0.25, false}, {gear, 0.6, false}},
+        {{rotor, 0.5, true}, {rotor, 0.0, true}, {gear, 0.4, true}, {rotor, 0.33, true}},
+    };
+    for (size_t n = 0; n < sequences.size(); ++n) {
+        SCOPED_TRACE(n);
+        iface->SetAnimation(rotor, 0.0);
+        iface->SetAnimation(gear, 0.0);
+        VISHANDLE stepped = host::visual::ToVisHandle(host::visual::AddVisual(*v).serial);
+        ASSERT_TRUE(iface->MeshgroupTransform(stepped, cargoTurn));
+        for (const Change& c : sequences[n]) {
+            iface->SetAnimation(c.anim, c.state);
+            if (c.readAfter) Drawn(stepped, 0);
+        }
+        VISHANDLE atOnce = host::visual::ToVisHandle(host::visual::AddVisual(*v).serial);
+        ASSERT_TRUE(iface->MeshgroupTransform(atOnce, cargoTurn));
+        for (UINT mesh : {0u, 1u, 2u, 3u, 24u}) {
+            const host::Mesh& a = Drawn(stepped, mesh);
+            const host::Mesh& b = Drawn(atOnce, mesh);
+            ASSERT_EQ(a.groups.size(), b.groups.size());
+            for (size_t g = 0; g < a.groups.size(); ++g) {
+                const auto& va = a.groups[g].vertices;
+                const auto& vb = b.groups[g].vertices;
+                ASSERT_EQ(va.size(), vb.size());
+                for (size_t i = 0; i < va.size(); ++i) {
+                    ASSERT_TRUE(va[i].x == vb[i].x && va[i].y == vb[i].y && va[i].z == vb[i].z &&
+                                va[i].nx == vb[i].nx && va[i].ny == vb[i].ny &&
+                                va[i].nz == vb[i].nz)
+                        << "mesh " << mesh << " group " << g << " vertex " << i;
+                }
+            }
+        }
+        EXPECT_NE(Drawn(atOnce, 24).groups[0].vertices[0].x, Template(24).groups[0].vertices[0].x);
+        host::visual::RemoveVisual(*v, stepped);
+        host::visual::RemoveVisual(*v, atOnce);
+    }
+}
+
+// A visual holds copies only of the groups that are moved: the others, and a
+// moved group back at rest, show the loaded mesh's own vertices.
+TEST_F(HelicopterMeshes, OnlyMovedGroupsAreCopied) {
+    UINT rotor = Animate(kRotor);
+    VISHANDLE vis = host::visual::ToVisHandle(host::visual::AddVisual(*v).serial);
+    auto shares = [&](UINT mesh, size_t g) {
+        return Drawn(vis, mesh).groups[g].vertices.SameBuffer(Template(mesh).groups[g].vertices);
+    };
+    EXPECT_TRUE(shares(0, 1));
+    iface->SetAnimation(rotor, 0.25);
+    EXPECT_FALSE(shares(0, 1));  // the main rotor turns
+    EXPECT_FALSE(shares(2, 3));  // a tail rotor blade
+    EXPECT_TRUE(shares(0, 5));   // the fuselage does not move
+    iface->SetAnimation(rotor, 0.0);
+    EXPECT_TRUE(shares(0, 1));
+}
+
 // Indices never move: an insert past the end leaves empty indices, a delete
 // leaves its index empty, and a visual follows both.
 TEST_F(HelicopterMeshes, InsertAndDeleteKeepIndices) {

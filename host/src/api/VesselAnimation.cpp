@@ -1,6 +1,6 @@
 // Animations and beacons of the VESSEL interface. An animation's state is kept
-// per vessel; SetAnimation moves the groups of every visual of the vessel by the
-// change of each component since it was last applied.
+// per vessel; SetAnimation records how far each component now goes, and every
+// visual of the vessel shows it when its meshes are next read or drawn.
 #include <algorithm>
 
 #include "VesselAPI.h"
@@ -13,6 +13,8 @@ namespace {
 host::Animation* FindAnimation(host::Vessel& v, UINT anim) {
     return anim < v.animations.size() ? v.animations[anim].get() : nullptr;
 }
+
+uint64_t g_nextComponentSerial = 1;
 
 void Warn(const std::string& message) {
     if (host::World* w = host::World::Current()) w->Warn(message);
@@ -49,8 +51,9 @@ ANIMATIONCOMPONENT_HANDLE VESSEL::AddAnimationComponent(UINT anim, double state0
     c->state1 = state1;
     c->transform = trans;  // the module's record; its address is kept
     c->applied = host::ComponentTarget(*c, *a, a->state);
-    host::visual::ApplyComponent(host::RecordOf(*this), *c, c->applied);
+    c->serial = g_nextComponentSerial++;
     a->components.push_back(std::move(c));
+    host::visual::AnimationChanged(host::RecordOf(*this));
     return a->components.back().get();
 }
 
@@ -58,11 +61,13 @@ bool VESSEL::SetAnimation(UINT anim, double state) const {
     host::Animation* a = FindAnimation(host::RecordOf(*this), anim);
     if (!a) return false;
     a->state = state;
+    bool changed = false;
     for (auto& c : a->components) {
         const double target = host::ComponentTarget(*c, *a, state);
-        host::visual::ApplyComponent(host::RecordOf(*this), *c, target - c->applied);
+        changed = changed || target != c->applied;
         c->applied = target;
     }
+    if (changed) host::visual::AnimationChanged(host::RecordOf(*this));
     return true;
 }
 

@@ -6,7 +6,6 @@
 #include "VesselAPI.h"
 #include "api/VesselRecord.h"
 #include "core/World.h"
-#include "visual/GroupTransform.h"
 #include "visual/MeshLibrary.h"
 #include "visual/VisualSet.h"
 
@@ -49,6 +48,7 @@ MESHHANDLE LoadByName(host::Vessel& v, const char* meshname) {
 
 // Without retain_anim, the components that move the mesh go with it.
 void DropComponentsOf(host::Vessel& v, UINT idx) {
+    host::visual::AnimationChanged(v);
     for (auto& a : v.animations) {
         auto& c = a->components;
         c.erase(std::remove_if(c.begin(), c.end(),
@@ -108,11 +108,11 @@ MESHHANDLE VESSEL::GetMeshTemplate(UINT idx) const {
     return e ? host::visual::ToMeshHandle(e->mesh.get()) : nullptr;
 }
 
-// The visual's own copy: a host::Mesh, moved by the animations and transforms of that visual.
+// The visual's own mesh: a host::Mesh, brought up to date with the animations and
+// the transforms of that visual whenever it is asked for again.
 DEVMESHHANDLE VESSEL::GetMesh(VISHANDLE vis, UINT idx) const {
     host::Visual* v = host::visual::FindVisual(host::RecordOf(*this), vis);
-    if (!v || idx >= v->meshes.size()) return nullptr;
-    return v->meshes[idx].get();
+    return v ? host::visual::ShownMesh(host::RecordOf(*this), *v, idx) : nullptr;
 }
 
 void VESSEL::SetMeshVisibilityMode(UINT idx, WORD mode) const {
@@ -126,15 +126,5 @@ WORD VESSEL::GetMeshVisibilityMode(UINT idx) const {
 
 bool VESSEL::MeshgroupTransform(VISHANDLE vis, const MESHGROUP_TRANSFORM& mt) const {
     host::Visual* v = host::visual::FindVisual(host::RecordOf(*this), vis);
-    if (!v || mt.nmesh < 0 || static_cast<size_t>(mt.nmesh) >= v->meshes.size()) return false;
-    host::Mesh* mesh = v->meshes[static_cast<size_t>(mt.nmesh)].get();
-    host::visual::GroupTransform t;
-    if (!mesh || !host::visual::FromMeshgroupTransform(mt, t)) return false;
-    if (mt.ngrp < 0) {
-        for (host::MeshGroup& g : mesh->groups) host::visual::Apply(t, g);
-        return true;
-    }
-    if (static_cast<size_t>(mt.ngrp) >= mesh->groups.size()) return false;
-    host::visual::Apply(t, mesh->groups[static_cast<size_t>(mt.ngrp)]);
-    return true;
+    return v && host::visual::TransformGroups(host::RecordOf(*this), *v, mt);
 }

@@ -54,6 +54,9 @@ class Vessel {
     Attachments attach;
     MeshSet meshes;
     std::vector<std::unique_ptr<Animation>> animations;
+    // Counts changes of animation states and components; a visual's mesh that
+    // saw the current count is up to date.
+    uint64_t animationChange = 1;
     std::vector<BEACONLIGHTSPEC*> beacons;
     std::vector<Visual> visuals;        // at most one while the host draws; the first is current
     VISHANDLE currentVisual = nullptr;  // what oapiObjectVisualPtr points to

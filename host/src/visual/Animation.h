@@ -2,11 +2,12 @@
 // range of that state. The transform records belong to the module; the host
 // keeps their addresses.
 //
-// The groups of a visual are moved incrementally: each component remembers how
-// far it is applied now, and a new state moves the groups by the difference
-// only. So animations, and MeshgroupTransforms made on a visual, compose.
+// Setting a state only records it: each component keeps how far it is applied
+// now, and a visual's mesh catches up with every component when it is read.
+// A MeshgroupTransform made on a visual stays under the animations that follow.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct AnimationComponent {
     // How far the component is applied now, relative to the animation's default
     // state: ComponentFraction(state) - ComponentFraction(defaultState), -1..1.
     double applied = 0.0;
+    // Unique in the process, never 0: visuals remember components by it.
+    uint64_t serial = 0;
 };
 
 struct Animation {

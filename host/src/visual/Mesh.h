@@ -1,8 +1,13 @@
 // A mesh in memory: groups of vertices and triangles, and materials.
+// Vertices stay in double precision: every visual shares the loaded mesh and
+// copies only the groups it moves, so single precision would save little
+// memory, and readers would see the animated parts in rounding steps.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "visual/SharedArray.h"
 
 namespace host {
 
@@ -20,8 +25,9 @@ struct MeshGroup {
     bool staticGroup = false;  // STATIC: never transformed
     int zBias = 0;             // drawing order hint for coplanar groups
     std::string texWrap;       // "U", "V" or "UV": texture coordinates wrap
-    std::vector<MeshVertex> vertices;
-    std::vector<unsigned> triangles;  // three indices a face
+    // Shared with the loaded mesh by every visual until the visual moves the group.
+    SharedArray<MeshVertex> vertices;
+    SharedArray<unsigned> triangles;  // three indices a face
 };
 
 struct MeshMaterial {
