@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "CargoManager.h"
+#include "GrappleResults.h"
 #include "CargoNames.h"
 #include "BoundedText.h"
 
@@ -38,15 +39,15 @@ bool IsFreeCargo(const VESSEL& v) {
 }  // namespace
 
 int CargoManager::LoadCargoIntoSlot(const char* name, int slot) {
-    if (!enabled || !IsSlotIndex(slot) || !vessel || !hVessel) return 0;
+    if (!enabled || !IsSlotIndex(slot) || !vessel || !hVessel) return kLoadRefused;
     CargoSlot& s = slots[slot];
-    if (!s.declared) return 0;
+    if (!s.declared) return kLoadRefused;
     RefreshBaseEmptyMass();
 
     CargoConfig config;
-    if (!ReadCargoConfig(name, config)) return 0;
-    if (config.found != kCargoConfigComplete) return -2;
-    if (!(config.mass >= 0.0 && config.mass <= kCargoCountedMassLimit)) return -1;
+    if (!ReadCargoConfig(name, config)) return kLoadRefused;
+    if (config.found != kCargoConfigComplete) return kLoadBadConfig;
+    if (!(config.mass >= 0.0 && config.mass <= kCargoCountedMassLimit)) return kLoadTooHeavy;
 
     // The other slots' counted mass, without touching the counters: a refusal
     // leaves them as they were.
@@ -57,25 +58,24 @@ int CargoManager::LoadCargoIntoSlot(const char* name, int slot) {
             o.mass < kCargoCountedMassLimit)
             othersMass += o.mass;
     }
-    if (othersMass + config.mass > massLimit) return -1;
+    if (othersMass + config.mass > massLimit) return kLoadTooHeavy;
 
     MESHHANDLE mesh = oapiLoadMesh(config.meshName);
-    if (!mesh) return -2;
+    if (!mesh) return kLoadBadConfig;
     UINT index = vessel->InsertMesh(mesh, slot + kCargoMeshIndexBase, &s.position);
     vessel->SetMeshVisibilityMode(index, static_cast<WORD>(s.visibilityMode));
 
     char configName[kCargoNameLength + 1];
     CargoConfigName(name, configName, sizeof configName);
     s.occupied = 1;
-    CopyText(s.description, sizeof s.description, config.description,
-                      kCargoDescriptionLength);
+    CopyText(s.description, sizeof s.description, config.description, kCargoDescriptionLength);
     CopyText(s.forceName, sizeof s.forceName, config.forceName);
     s.mass = config.mass;
     CargoStem(configName, s.configName, sizeof s.configName);
 
     ApplySlotMeshRotation(slot, nullptr);
     RecountCargo();
-    return 1;
+    return kLoadDone;
 }
 
 int CargoManager::FindNearestCargo(CargoCandidate& candidate) const {
@@ -108,21 +108,24 @@ int CargoManager::FindNearestCargo(CargoCandidate& candidate) const {
 }
 
 int CargoManager::GrappleCargo(int slot) {
-    if (!enabled) return -2;
-    if (slot < -1 || slot >= kCargoSlotCount || !vessel || !hVessel) return -2;
+    if (!enabled) return kGrappleBadSlotOrConfig;
+    if (slot < -1 || slot >= kCargoSlotCount || !vessel || !hVessel) return kGrappleBadSlotOrConfig;
     if (slot == -1) {
         slot = FirstSlotWith(0);
-        if (slot < 0) return -5;
+        if (slot < 0) return kGrappleNoFreeSlot;
     }
     const CargoSlot& s = slots[slot];
-    if (!s.declared) return -2;
-    if (s.occupied) return -3;
-    if (!s.open) return -4;
+    if (!s.declared) return kGrappleBadSlotOrConfig;
+    if (s.occupied) return kGrappleSlotNotEmpty;
+    if (!s.open) return kGrappleSlotClosed;
 
     CargoCandidate candidate;
-    if (!FindNearestCargo(candidate)) return 0;
+    if (!FindNearestCargo(candidate)) return kGrappleNothingInRange;
+    // The slot's mass is saved in whole kilograms up to the largest saved mass:
+    // a heavier vessel (or one without a mass) could not come back from a save.
+    if (!(candidate.mass >= 0.0 && candidate.mass <= kLargestSavedMass_kg)) return kGrappleTooHeavy;
     int r = LoadCargoIntoSlot(candidate.className, slot);
-    if (r != 1) return r;  // the cargo vessel stays where it is
+    if (r != kLoadDone) return r;  // the cargo vessel stays where it is
     oapiDeleteVessel(candidate.handle, nullptr);
     // The mass limit was tested with the config's mass; the vessel brings its
     // own aboard, propellant included.
@@ -130,7 +133,7 @@ int CargoManager::GrappleCargo(int slot) {
         slots[slot].mass = candidate.mass;
         RecountCargo();
     }
-    return 1;
+    return kGrappleDone;
 }
 
 int CargoManager::AddCargo(int slot) {

@@ -24,6 +24,9 @@ constexpr int kCargoTypeTextSize = 147;             // the longest type text is 
 constexpr int kCargoDescriptionLength = 29;         // longest description a slot keeps [characters]
 constexpr int kCargoForceNameLength = 7;            // longest name stem of a released vessel
 constexpr double kCargoCountedMassLimit = 10000.0;  // [kg] heavier items ride uncounted
+// The heaviest slot mass a scenario line carries (the largest mass limit a
+// carrier can have); no heavier item comes aboard.
+constexpr double kLargestSavedMass_kg = 1e7;
 
 // One place for one cargo item, in the carrier's frame.
 struct CargoSlot {

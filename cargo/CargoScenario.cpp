@@ -8,6 +8,8 @@
 #include <cstring>
 
 #include "CargoManager.h"
+#include "GrappleResults.h"
+#include "BoundedNumber.h"
 #include "BoundedText.h"
 
 namespace {
@@ -50,7 +52,7 @@ void CargoManager::WriteCargoState(FILEHANDLE scn) {
         if (!s.occupied) s.mass = 0.0;
         char item[kItemSize];
         FormatText(item, sizeof item, "@@%i,%i,%i,%i,", k, s.open, s.occupied,
-                        WholeKilograms(s.mass));
+                   WholeKilograms(s.mass));
         if (s.occupied) {
             AppendText(item, sizeof item, s.configName);
             AppendText(item, sizeof item, ",");
@@ -63,11 +65,6 @@ void CargoManager::WriteCargoState(FILEHANDLE scn) {
     }
     if (line[0]) oapiWriteScenario_string(scn, kScenarioItem, line);
 }
-
-// A grappled vessel brings its own mass aboard, which may be above the 10000 kg
-// of any counted cargo; such a mass is written, so it is read back too, up to the
-// largest mass limit a carrier can have.
-constexpr long kLargestSavedMass_kg = 10000000;
 
 int CargoManager::ReadCargoStateLine(char* line) {
     if (!enabled || setupState != kCargoStateDeclared || !line) return 0;
@@ -113,8 +110,14 @@ char* CargoManager::ReadCargoItem(char* item) {
 
     char* massComma = NextComma(occupiedComma + 1, end);
     if (!massComma) return fields;
-    long mass = FieldValue(massComma + 1);
-    if (mass < 0 || mass > kLargestSavedMass_kg) return fields;
+    // A grappled vessel brings its own mass aboard, which may be above the 10000 kg
+    // of any counted cargo; such a mass is written, so it is read back too. A mass
+    // without digits (nan, inf) is not 0 kg: the item keeps its type's own mass.
+    int64_t mass = 0;
+    const char* massEnd = nullptr;
+    const bool massRead = ReadBoundedInt(
+        massComma + 1, 0, static_cast<int64_t>(kLargestSavedMass_kg), mass, &massEnd);
+    if (!massRead && massEnd != massComma + 1) return fields;
 
     char* nameStart = NextComma(massComma + 1, end);
     char* nameEnd = nameStart ? NextComma(nameStart + 1, end) : nullptr;
@@ -127,8 +130,12 @@ char* CargoManager::ReadCargoItem(char* item) {
     CopyText(s.configName, sizeof s.configName, nameStart);
     s.mass = static_cast<double>(mass);
     int r = LoadCargoIntoSlot(nameStart, static_cast<int>(slot));
-    if (r != 1) {
+    if (r != kLoadDone) {
         EmptySlot(static_cast<int>(slot));
+        return after;
+    }
+    if (!massRead) {
+        oapiWriteLog("HOLK: a cargo mass that is no number, the type's own mass taken");
         return after;
     }
     // A grappled cargo's own mass survives saving and loading, to the kilogram.

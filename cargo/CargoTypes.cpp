@@ -96,7 +96,7 @@ const char* CargoManager::NextCargoType() {
 
     char stem[kCargoTypeNameSize];
     CargoStem(fileName, stem, sizeof stem);
-    FormatText(typeText, sizeof typeText, "%i-%s mass:%ikg [%s]", typeIndex,
-                    summary.description, summary.mass, stem);
+    FormatText(typeText, sizeof typeText, "%i-%s mass:%ikg [%s]", typeIndex, summary.description,
+               summary.mass, stem);
     return typeText;
 }

@@ -4,6 +4,7 @@
 // crew's EVA mesh, is here because it shares the C key.
 #include "BoundedText.h"
 #include "CargoManager.h"
+#include "GrappleResults.h"
 #include "VEXA550.h"
 
 namespace {
@@ -14,13 +15,13 @@ struct GrappleResultRow {
 };
 
 const GrappleResultRow kGrappleResults[] = {
-    {1, "Cargo grappled"},
-    {0, "No cargo in range"},
-    {-1, "cargo exceed maximum mass"},
-    {-2, "bad config, mesh not found or slot not declared"},
-    {-3, "Can't grapple cargo, slot not empty"},
-    {-4, "Can't grapple cargo,doors closed "},
-    {-5, "Can't grapple cargo,Ship full"},
+    {kGrappleDone, "Cargo grappled"},
+    {kGrappleNothingInRange, "No cargo in range"},
+    {kGrappleTooHeavy, "cargo exceed maximum mass"},
+    {kGrappleBadSlotOrConfig, "bad config, mesh not found or slot not declared"},
+    {kGrappleSlotNotEmpty, "Can't grapple cargo, slot not empty"},
+    {kGrappleSlotClosed, "Can't grapple cargo,doors closed "},
+    {kGrappleNoFreeSlot, "Can't grapple cargo,Ship full"},
 };
 
 constexpr const char* kGrappleOtherText = "Misc error Unable to grapple cargo";

@@ -6,9 +6,11 @@
 // Each own line is matched by the first characters of its key, without regard
 // to letter case; a field that cannot be read keeps its former value. A line
 // that neither library took also goes to the host's parser.
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
+#include "BoundedNumber.h"
 #include "BoundedText.h"
 #include "VEXA550.h"
 #include "platform/TextCase.h"
@@ -16,6 +18,7 @@
 namespace {
 
 constexpr int kValueSize = 64;
+constexpr int kLogSize = 320;  // a 255-character line and the words around it
 
 void WriteDoor(FILEHANDLE scn, const char* item, DoorState state, double pos) {
     char value[kValueSize];
@@ -27,11 +30,49 @@ bool HasKey(const char* line, const char* key, size_t length) {
     return platform::CompareNoCase(line, key, length) == 0;
 }
 
-// "%d%lf" into a state and a position; unread fields keep their values.
-void ReadDoor(const char* rest, DoorState& state, double& pos) {
-    int s = state;
-    std::sscanf(rest, "%d%lf", &s, &pos);
+// What the own lines' numbers can mean: a state is any 32-bit DoorState (3 and
+// more move as Opening, a negative one stays put until toggled); a position and
+// the hover level lie between 0 and 1.
+constexpr int64_t kLowestState = INT32_MIN;
+constexpr int64_t kHighestState = INT32_MAX;
+constexpr double kLowestLevel = 0.0;
+constexpr double kHighestLevel = 1.0;
+
+// A number that is there but cannot mean anything is refused: the field keeps
+// its value and the log names the line.
+void Refuse(const char* line) {
+    char message[kLogSize];
+    FormatText(message, sizeof message, "VEXA550: number refused, former value kept: %s", line);
+    oapiWriteLog(message);
+}
+
+// Reads fields the way sscanf's "%d" and "%lf" do (leading blanks skipped; a
+// field that cannot be read, with every field after it, keeps its value), but
+// only numbers within their range are taken. Gives where the next field starts,
+// or null when no number was there.
+const char* ReadInt(const char* text, int64_t lo, int64_t hi, int32_t& field, const char* line) {
+    int64_t v = 0;
+    const char* end = nullptr;
+    if (ReadBoundedInt(text, lo, hi, v, &end)) {
+        field = static_cast<int32_t>(v);
+    } else if (end != text) {
+        Refuse(line);
+    }
+    return end != text ? end : nullptr;
+}
+
+const char* ReadReal(const char* text, double lo, double hi, double& field, const char* line) {
+    const char* end = nullptr;
+    if (!ReadBoundedReal(text, lo, hi, field, &end) && end != text) Refuse(line);
+    return end != text ? end : nullptr;
+}
+
+// A state and a position; unread fields keep their values.
+void ReadDoor(const char* rest, DoorState& state, double& pos, const char* line) {
+    int32_t s = state;
+    const char* next = ReadInt(rest, kLowestState, kHighestState, s, line);
     state = static_cast<DoorState>(s);
+    if (next) ReadReal(next, kLowestLevel, kHighestLevel, pos, line);
 }
 
 }  // namespace
@@ -70,14 +111,13 @@ void VEXA550::clbkLoadStateEx(FILEHANDLE scn, void* status) {
         if (cargo.ReadCargoStateLine(line) == 1) continue;
         for (DoorKey& d : doors) {
             const size_t n = std::strlen(d.key);
-            if (HasKey(line, d.key, n)) ReadDoor(line + n, d.state, d.pos);
+            if (HasKey(line, d.key, n)) ReadDoor(line + n, d.state, d.pos, line);
         }
-        if (HasKey(line, "IGNITION", 8)) {
-            int stopped = engineStopped;
-            std::sscanf(line + 8, "%d", &stopped);
-            engineStopped = stopped;
-        }
-        if (HasKey(line, "HOVER", 5)) std::sscanf(line + 5, "%lf", &hoverLevel);
+        // Any 32-bit value is an engine state (only 0 and 1 move the rotor).
+        if (HasKey(line, "IGNITION", 8))
+            ReadInt(line + 8, INT32_MIN, INT32_MAX, engineStopped, line);
+        if (HasKey(line, "HOVER", 5))
+            ReadReal(line + 5, kLowestLevel, kHighestLevel, hoverLevel, line);
         ParseScenarioLineEx(line, status);
     }
     SetAnimation(animGear, gearPos);

@@ -411,6 +411,9 @@ OAPIFUNC void oapiVCRegisterMFD(int mfd, const VCMFDSPEC* spec);
 OAPIFUNC void oapiOpenInputBox(const char* title, InputBoxCallback Clbk, const char* buf = nullptr,
                                int vislen = 20, void* usrdata = nullptr);
 OAPIFUNC char* oapiDebugString();  // 256 writable bytes shown at the bottom of the screen
+// Adds a line to the simulator's log; while a scenario block is being read, the
+// host names the file and line being read.
+OAPIFUNC void oapiWriteLog(const char* line);
 
 // Scenario files.
 // Gives the next line of the vessel's block, trimmed; false at its END line.

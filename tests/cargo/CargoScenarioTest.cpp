@@ -94,6 +94,10 @@ TEST_F(CargoTest, CargoLinesLoadEachGoodItemAndSkipEachBadOne) {
          1,
          {empty, empty, {1, 1, 10000}}},
         {{"HOLK @@0,1,1,12500,Barrel,"}, 1, {{1, 1, 12500}, empty, empty}},
+        // A mass that is no number is not 0 kg: the type's own mass; one past
+        // 64 bits is refused, not cut.
+        {{"HOLK @@0,1,1,nan,Barrel,@@1,1,1,inf,Barrel,"}, 1, {barrel, barrel, empty}},
+        {{"HOLK @@0,1,1,99999999999999999999,Barrel,"}, 1, {empty, empty, empty}},
         {{"HOLK @@0,1,1,480@@1,1,1,480,Barrel,"}, 1, {empty, barrel, empty}},
         {{"HOLK @@0,1,1,480,Barrel"}, 1, {empty, empty, empty}},
         {{"HOLK @@0,1,1,70," + longName + ",@@1,1,1,480,Barrel,"}, 1, {{1, 1, 70}, barrel, empty}},
@@ -119,6 +123,30 @@ TEST_F(CargoTest, CargoLinesLoadEachGoodItemAndSkipEachBadOne) {
         }
         EXPECT_EQ(EmptyMass(), 6400.0 + counted) << what;
         for (int k = 0; k < 3; ++k) Carrier().DelMesh(24 + k);
+    }
+}
+
+// A slot's mass is saved up to the largest saved mass: a heavier vessel stays
+// outside, one of exactly that mass comes aboard and back from a save.
+TEST_F(CargoTest, AVesselHeavierThanASaveCarriesStaysOutside) {
+    WriteType("Barrel", CargoType().Mass("500"));
+    struct Case {
+        double mass;
+        int result;
+    } cases[] = {{1e7 + 1, -1}, {1e9, -1}, {1e7, 1}};
+    for (const Case& c : cases) {
+        const std::string name = "Heavy" + std::to_string(static_cast<long long>(c.mass));
+        host::Vessel* barrel = Place(name, "HOLK\\Cargos\\Barrel", _V(0, 0, 10));
+        barrel->Interface()->SetEmptyMass(c.mass);
+        CargoManager& m = Declared(1);
+        EXPECT_EQ(m.GrappleCargo(-1), c.result) << c.mass;
+        EXPECT_EQ(Exists(name), c.result != 1) << c.mass;
+        if (c.result != 1) continue;
+        const std::vector<std::string> saved = Written(m);
+        ASSERT_EQ(saved.size(), 1u);
+        CargoManager& again = Declared(1);
+        ASSERT_EQ(Read(again, saved[0].substr(2)), 1);
+        EXPECT_EQ(again.slots[0].mass, c.mass);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "HeliFixture.h"
+#include "core/EventLog.h"
 #include "scenario/ScenarioStream.h"
 
 namespace {
@@ -74,6 +75,46 @@ TEST_F(ScenarioStateTest, KeysMatchByPrefixIgnoringCase) {
     EXPECT_EQ(h.door3Pos, 0.5);
     // The gear's animation follows the loaded position at once.
     EXPECT_EQ(h.GetAnimation(h.animGear), 1.0);
+}
+
+// A number that cannot mean anything is refused at its line: the field keeps
+// the value it had, the fields after it are still read, and a save writes what
+// reads back the same.
+TEST_F(ScenarioStateTest, NumbersThatCannotMeanAnythingKeepTheFormerValue) {
+    VEXA550& h = MakeSetUp("H1");
+    std::vector<std::string> warnings;
+    host::EventLog log;
+    log.SetListener([&](const host::Event& e) {
+        if (e.Type() == "warning") warnings.push_back(e.Finish());
+    });
+    world_.SetEventLog(&log);
+    h.gearState = Opening;
+    h.gearPos = 0.5;
+    h.door1Pos = 0.25;
+    h.engineStopped = 1;
+    h.hoverLevel = 0.75;
+    h.door2Pos = 0.125;
+    Load(h, {"GEAR 1 nan", "DOOR1 2 -5", "IGNITION 2147483648", "HOVER inf", "DOOR2 9999999999 1",
+             "DOOR3 1 1.5", "HOVER -5", "DOOR4 1 1e999"});
+    world_.SetEventLog(nullptr);
+    EXPECT_EQ(h.gearState, Open);  // the state before the refused position is read
+    EXPECT_EQ(h.gearPos, 0.5);
+    EXPECT_EQ(h.door1State, Closing);
+    EXPECT_EQ(h.door1Pos, 0.25);
+    EXPECT_EQ(h.engineStopped, 1);
+    EXPECT_EQ(h.hoverLevel, 0.75);
+    EXPECT_EQ(h.door2State, Closed);  // a state beyond 32 bits is refused, not wrapped
+    EXPECT_EQ(h.door2Pos, 1.0);
+    EXPECT_EQ(h.door3Pos, 0.0);
+    EXPECT_EQ(h.door4Pos, 0.0);
+    ASSERT_EQ(warnings.size(), 8u);
+    EXPECT_NE(warnings[2].find("test.scn:4: VEXA550: number refused, former value kept: IGNITION "
+                               "2147483648"),
+              std::string::npos)
+        << warnings[2];
+    const std::vector<std::string> saved = Save(h);
+    for (const char* l : {"  GEAR 1 0.5000", "  IGNITION 1 ", "  HOVER 0.7500", "  DOOR1 2 0.2500"})
+        EXPECT_NE(std::find(saved.begin(), saved.end(), l), saved.end()) << l;
 }
 
 TEST_F(ScenarioStateTest, SavedLinesLoadBackIntoAFreshHelicopter) {

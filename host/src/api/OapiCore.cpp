@@ -9,6 +9,7 @@
 #include "OrbiterAPI.h"
 #include "VesselAPI.h"
 #include "core/World.h"
+#include "scenario/ScenarioStream.h"
 
 namespace {
 
@@ -153,6 +154,11 @@ bool oapiDeleteVessel(OBJHANDLE hVessel, OBJHANDLE hAlternativeCameraTarget) {
 
 char* oapiDebugString() {
     return W().DebugString();
+}
+
+void oapiWriteLog(const char* line) {
+    if (!line) return;
+    W().Warn(host::ScenarioBlockReader::Place() + std::string(line, strnlen(line, 1024)));
 }
 
 // Class configuration items. Values are copied bounded: at most 255 characters.
