@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite: a plain build, then the same suite under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer; between the two, a smoke run of
+# the fuzz targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -8,6 +9,9 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 scripts/build.sh build -DVEXA_TESTS=ON -DVEXA_BENCH=ON
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+# Every reader under libFuzzer for a few seconds (scripts/fuzz.sh campaign runs them long).
+scripts/fuzz.sh smoke 5
 
 scripts/build.sh build-asan -DVEXA_SANITIZE=ON -DVEXA_TESTS=ON -DVEXA_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
