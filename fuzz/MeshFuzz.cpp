@@ -1,6 +1,7 @@
 // The host's mesh reader: each input is a mesh file. A mesh it accepts must
 // be one a visual can use as it stands: every triangle names vertices of its
-// own group, and every group's material is in the material list.
+// own group, and every group's material and texture are in their lists (or
+// the default).
 #include "FuzzSupport.h"
 #include "visual/MeshFile.h"
 
@@ -21,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                        group.vertices.size());
         FUZZ_CHECK(group.material >= 0 && group.material <= static_cast<int>(mesh.materials.size()),
                    "group %zu uses material %d of %zu", g, group.material, mesh.materials.size());
-        FUZZ_CHECK(group.texture >= 0, "group %zu uses texture %d", g, group.texture);
+        FUZZ_CHECK(group.texture >= 0 && group.texture <= static_cast<int>(mesh.textures.size()),
+                   "group %zu uses texture %d of %zu", g, group.texture, mesh.textures.size());
     }
     return 0;
 }
