@@ -6,12 +6,17 @@
 #include "CommandTable.h"
 #include "FlyMode.h"
 #include "Runner.h"
+#ifdef VEXA_HAVE_PICTURES
+#include "render/RenderCommand.h"
+#endif
 
 namespace {
 
 const char* const kUsage = R"(usage: simhost run SCENARIO [options]
        simhost fly SCENARIO [options]
        simhost --scenario=SCENARIO [options]
+       simhost render SCENARIO --vessel NAME --out FILE.png [options]  (render --help)
+       simhost plot TRACE.csv --out FILE.png|FILE.svg [options]        (plot --help)
 
 "fly" shows the world in the terminal in real time and takes the keys: letters
 and digits as on the simulator's keyboard (a capital is Shift+letter, Ctrl+letter
@@ -145,7 +150,25 @@ bool ParseArgs(int argc, char** argv, simhost::RunOptions& o, bool& help, bool& 
 
 }  // namespace
 
+// The picture commands exist where the build found their libraries.
+static int PictureCommand(int argc, char** argv) {
+#ifdef VEXA_HAVE_PICTURES
+    if (std::strcmp(argv[1], "render") == 0) {
+        return simhost::RenderMain(argc, argv,
+                                   [](int n, char** v, simhost::RunOptions& o, std::string& error) {
+                                       bool help = false, fly = false;
+                                       return ParseArgs(n, v, o, help, fly, error);
+                                   });
+    }
+#endif
+    std::fprintf(stderr, "simhost: %s: this simhost was built without OSMesa, cairo and libpng\n",
+                 argv[1]);
+    return 2;
+}
+
 int main(int argc, char** argv) {
+    if (argc > 1 && (std::strcmp(argv[1], "render") == 0 || std::strcmp(argv[1], "plot") == 0))
+        return PictureCommand(argc, argv);
     simhost::RunOptions options;
     bool help = false, fly = false;
     std::string error;

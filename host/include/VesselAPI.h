@@ -147,6 +147,8 @@ class OAPIFUNC VESSEL {
     void ClearMeshes(bool retain_anim = false) const;
     UINT GetMeshCount() const;
     MESHHANDLE GetMeshTemplate(UINT idx) const;
+    // Where mesh idx sits in the vessel frame [m]; false for an empty index.
+    bool GetMeshOffset(UINT idx, VECTOR3& ofs) const;
     DEVMESHHANDLE GetMesh(VISHANDLE vis, UINT idx) const;  // the visual's own copy
     void SetMeshVisibilityMode(UINT idx, WORD mode) const;
     WORD GetMeshVisibilityMode(UINT idx) const;

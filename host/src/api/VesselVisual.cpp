@@ -108,6 +108,13 @@ MESHHANDLE VESSEL::GetMeshTemplate(UINT idx) const {
     return e ? host::visual::ToMeshHandle(e->mesh.get()) : nullptr;
 }
 
+bool VESSEL::GetMeshOffset(UINT idx, VECTOR3& ofs) const {
+    host::MeshEntry* e = Entry(host::RecordOf(*this), idx);
+    if (!e) return false;
+    ofs = e->offset;
+    return true;
+}
+
 // The visual's own mesh: a host::Mesh, brought up to date with the animations and
 // the transforms of that visual whenever it is asked for again.
 DEVMESHHANDLE VESSEL::GetMesh(VISHANDLE vis, UINT idx) const {
