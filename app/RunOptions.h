@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace simhost {
@@ -21,7 +22,10 @@ struct RunOptions {
     uint64_t seed = 1;
     int traceEvery = 1;
     bool noSound = false;
-    bool quiet = false;  // no timeline on standard output
+    bool quiet = false;         // no timeline on standard output
+    std::optional<double> mjd;  // --mjd: the run's date, over the scenario's
+    bool today = false;         // a scenario without a date takes today's (simhost fly)
+    bool strict = false;        // --strict: a class whose module is absent is an error
 };
 
 }  // namespace simhost

@@ -3,6 +3,7 @@
 #include <limits.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
@@ -20,6 +21,13 @@ std::string DefaultSimRoot() {
     if (n <= 0) return "simroot";
     fs::path bin = fs::path(std::string(self, static_cast<size_t>(n))).parent_path();
     return (bin.parent_path() / "simroot").string();
+}
+
+// The modified Julian date of this moment (the Unix epoch is MJD 40587).
+static double TodayMjd() {
+    using namespace std::chrono;
+    const double seconds = duration<double>(system_clock::now().time_since_epoch()).count();
+    return 40587.0 + seconds / 86400.0;
 }
 
 Runner::Runner(RunOptions options) : options_(std::move(options)), commands_(StandardCommands()) {
@@ -112,7 +120,14 @@ bool Runner::Prepare(std::string& error) {
     RunOptions soundOptions = options_;
     soundOptions.audio = UserPath(options_.audio);  // named from where simhost started
     if (!sound_.Start(soundOptions, error)) return false;
-    if (!host::LoadScenarioFile(*world_, scenario, error)) return false;
+    world_->strictModules = options_.strict;
+    host::ScenarioDate date;
+    date.given = options_.mjd;
+    if (options_.today) {
+        date.fallback = TodayMjd();
+        date.fallbackName = "today";
+    }
+    if (!host::LoadScenarioFile(*world_, scenario, error, date)) return false;
     if (!options_.trace.empty() &&
         !trace_.Open(UserPath(options_.trace), options_.traceEvery, error))
         return false;

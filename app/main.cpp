@@ -44,6 +44,11 @@ options:
   --audio FILE.wav    mix the played sounds into a WAV track
   --no-sound          do not load the sound service
   --quiet             no timeline on standard output
+  --mjd N             the run's date as a modified Julian date, over the scenario's
+                      (a scenario whose Date has no number takes 51544.5, and
+                      today's date in "fly")
+  --strict            a vessel class whose module is not here is an error
+                      (otherwise the vessel is a plain one from its configuration)
   -h, --help          this text
 The simulator's own spellings work too: --scenario=FILE, --fixedstep=S,
 --maxsimtime=T, --maxframes=N. Every option also takes the form --name=VALUE.
@@ -140,6 +145,14 @@ bool ParseArgs(int argc, char** argv, simhost::RunOptions& o, bool& help, bool& 
             o.noSound = true;
         } else if (arg == "--quiet") {
             o.quiet = true;
+        } else if (arg == "--mjd") {
+            double mjd = 0;
+            if (!number(mjd)) return false;
+            // Beyond some 27000 years either way a number cannot mean a date.
+            if (mjd < -1e7 || mjd > 1e7) return error = "--mjd takes a date within 1e7 days", false;
+            o.mjd = mjd;
+        } else if (arg == "--strict") {
+            o.strict = true;
         } else {
             error = "unknown option " + arg + " (see --help)";
             return false;
@@ -183,7 +196,10 @@ int main(int argc, char** argv) {
             std::fprintf(help ? stdout : stderr, "  at T %s\n", c.usage);
         return help ? 0 : 2;
     }
-    if (fly) options.quiet = true;  // the terminal shows the world, not the timeline
+    if (fly) {
+        options.quiet = true;  // the terminal shows the world, not the timeline
+        options.today = true;  // a scenario without a date starts now
+    }
     simhost::Runner runner(options);
     return fly ? simhost::Fly(runner) : runner.Run();
 }

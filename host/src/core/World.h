@@ -17,6 +17,7 @@
 
 #include "core/EventLog.h"
 #include "core/Module.h"
+#include "core/ScenarioKeep.h"
 #include "core/Vessel.h"
 
 namespace host {
@@ -100,6 +101,9 @@ class World {
     // Scenario environment.
     std::string systemName = "Sol";
     std::string description;
+    ScenarioKeep kept;  // what the scenario held that the host writes back unread
+    // A class whose module is not in Modules\ is an error (otherwise a plain vessel).
+    bool strictModules = false;
 
     // Messages that are not events (unknown lines and the like): printed by simhost.
     void Warn(const std::string& message) const;

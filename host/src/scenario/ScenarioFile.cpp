@@ -43,6 +43,51 @@ bool StartsNextVessel(std::string_view raw, std::string_view line) {
 // An MJD beyond this many days either way (some 27000 years) cannot mean a date.
 constexpr double kLargestMjd = 1e7;
 
+// The file's lines without their line ends.
+std::vector<std::string_view> RawLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t eol = text.find('\n', pos);
+        if (eol == std::string_view::npos) eol = text.size();
+        std::string_view raw = text.substr(pos, eol - pos);
+        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+        lines.push_back(raw);
+        pos = eol + 1;
+    }
+    return lines;
+}
+
+std::string_view Content(std::string_view raw) {
+    size_t semi = raw.find(';');
+    return Trim(semi == std::string_view::npos ? raw : raw.substr(0, semi));
+}
+
+// The name of a block opened by "BEGIN_NAME [words]".
+std::string_view BlockName(std::string_view line) {
+    std::string_view rest = line.substr(6);
+    return rest.substr(0, rest.find_first_of(" \t"));
+}
+
+// Where the block opened at `first` ends: its END_NAME line, or, for the blocks
+// the simulator closes with a plain END (its external MFDs), the first END
+// before another block opens. npos when neither follows.
+size_t KeptBlockEnd(const std::vector<std::string_view>& lines, size_t first) {
+    const std::string close = "END_" + std::string(BlockName(Content(lines[first])));
+    for (size_t i = first + 1; i < lines.size(); ++i) {
+        std::string_view l = Content(lines[i]);
+        if (StartsNoCase(l, close) &&
+            (l.size() == close.size() || std::isspace(static_cast<unsigned char>(l[close.size()]))))
+            return i;
+    }
+    for (size_t i = first + 1; i < lines.size(); ++i) {
+        std::string_view l = Content(lines[i]);
+        if (EqualNoCase(l, "END")) return i;
+        if (StartsNoCase(l, "BEGIN_")) break;  // never the END of a vessel further on
+    }
+    return std::string_view::npos;
+}
+
 }  // namespace
 
 bool ParseScenario(std::string_view text, std::string_view fileName, Scenario& out,
@@ -56,14 +101,11 @@ bool ParseScenario(std::string_view text, std::string_view fileName, Scenario& o
         error = std::string(fileName) + ":" + std::to_string(line) + ": " + what;
         return false;
     };
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t eol = text.find('\n', pos);
-        if (eol == std::string_view::npos) eol = text.size();
-        std::string_view raw = text.substr(pos, eol - pos);
-        pos = eol + 1;
-        ++lineNo;
-        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    const std::vector<std::string_view> lines = RawLines(text);
+    auto part = [&](ScenarioPart p) { out.layout.push_back({p, {}}); };
+    for (size_t index = 0; index < lines.size(); ++index) {
+        std::string_view raw = lines[index];
+        lineNo = static_cast<int>(index) + 1;
         if (block == Block::Desc) {
             if (StartsNoCase(Trim(raw), "END_DESC")) {
                 block = Block::None;
@@ -73,22 +115,34 @@ bool ParseScenario(std::string_view text, std::string_view fileName, Scenario& o
             }
             continue;
         }
-        size_t semi = raw.find(';');
-        std::string_view line = Trim(semi == std::string_view::npos ? raw : raw.substr(0, semi));
+        std::string_view line = Content(raw);
         if (line.empty()) continue;
         switch (block) {
             case Block::None:
                 blockStart = lineNo;
-                if (StartsNoCase(line, "BEGIN_DESC"))
+                if (StartsNoCase(line, "BEGIN_DESC")) {
                     block = Block::Desc;
-                else if (StartsNoCase(line, "BEGIN_ENVIRONMENT"))
+                    part(ScenarioPart::Description);
+                } else if (StartsNoCase(line, "BEGIN_ENVIRONMENT")) {
                     block = Block::Environment;
-                else if (StartsNoCase(line, "BEGIN_FOCUS"))
+                    part(ScenarioPart::Environment);
+                } else if (StartsNoCase(line, "BEGIN_FOCUS")) {
                     block = Block::Focus;
-                else if (StartsNoCase(line, "BEGIN_SHIPS"))
+                    part(ScenarioPart::Focus);
+                } else if (StartsNoCase(line, "BEGIN_SHIPS")) {
                     block = Block::Ships;
-                else
-                    out.unknown.push_back({std::string(line), lineNo});
+                    part(ScenarioPart::Ships);
+                } else if (StartsNoCase(line, "BEGIN_") && !BlockName(line).empty()) {
+                    // A block for the simulator's screens: kept as it stands.
+                    const size_t end = KeptBlockEnd(lines, index);
+                    if (end == std::string_view::npos) return fail(lineNo, "block is not closed");
+                    ScenarioBlock kept;
+                    for (size_t i = index; i <= end; ++i) kept.lines.emplace_back(lines[i]);
+                    out.layout.push_back(std::move(kept));
+                    index = end;
+                } else {
+                    out.unknown.push_back({std::string(line), lineNo, std::string(raw)});
+                }
                 break;
             case Block::Environment:
                 if (StartsNoCase(line, "END_ENVIRONMENT")) {
@@ -98,6 +152,10 @@ bool ParseScenario(std::string_view text, std::string_view fileName, Scenario& o
                 } else if (IsWord(line, "Date")) {
                     std::string_view rest = Trim(line.substr(4));
                     if (StartsNoCase(rest, "MJD")) rest = Trim(rest.substr(3));
+                    if (rest.empty()) {  // "Date MJD ;": the date is left to the run
+                        out.dateWithoutNumber = true;
+                        break;
+                    }
                     std::string value(rest);
                     char* end = nullptr;
                     double mjd = std::strtod(value.c_str(), &end);
@@ -105,7 +163,8 @@ bool ParseScenario(std::string_view text, std::string_view fileName, Scenario& o
                         return fail(lineNo, "Date needs an MJD number");
                     out.mjd = mjd;
                 } else {
-                    out.unknown.push_back({std::string(line), lineNo});
+                    // Settings of the simulator's own (a start script and the like).
+                    out.environment.emplace_back(raw);
                 }
                 break;
             case Block::Focus:
@@ -114,7 +173,7 @@ bool ParseScenario(std::string_view text, std::string_view fileName, Scenario& o
                 } else if (IsWord(line, "Ship")) {
                     out.focus = std::string(Trim(line.substr(4)));
                 } else {
-                    out.unknown.push_back({std::string(line), lineNo});
+                    out.unknown.push_back({std::string(line), lineNo, std::string(raw)});
                 }
                 break;
             case Block::Ships: {
@@ -148,7 +207,8 @@ bool ParseScenario(std::string_view text, std::string_view fileName, Scenario& o
                     // vessels after it.
                     return fail(blockStart, "vessel block has no END line");
                 } else {
-                    out.vessels.back().lines.push_back({std::string(line), lineNo});
+                    out.vessels.back().lines.push_back(
+                        {std::string(line), lineNo, std::string(raw)});
                 }
                 break;
             case Block::Desc:

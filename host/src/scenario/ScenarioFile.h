@@ -12,6 +12,15 @@ namespace host {
 struct ScenarioLine {
     std::string text;  // trimmed, comment removed
     int line = 0;
+    std::string raw;  // as in the file, without its line end
+};
+
+// The top-level blocks in the order of the file; the ones the host has no use
+// for (camera, HUD, MFDs, panels, other descriptions) are kept line for line.
+enum class ScenarioPart { Description, Environment, Focus, Ships, Kept };
+struct ScenarioBlock {
+    ScenarioPart part = ScenarioPart::Kept;
+    std::vector<std::string> lines;  // a kept block's raw lines, BEGIN_ to its end
 };
 
 struct ScenarioVessel {
@@ -26,9 +35,12 @@ struct Scenario {
     std::string description;
     std::string system = "Sol";
     std::optional<double> mjd;
+    bool dateWithoutNumber = false;  // "Date MJD" with no number: the run picks the date
     std::string focus;
     std::vector<ScenarioVessel> vessels;
-    std::vector<ScenarioLine> unknown;  // top-level lines that no block takes
+    std::vector<ScenarioLine> unknown;     // top-level lines that no block takes
+    std::vector<std::string> environment;  // environment lines the host does not use, raw
+    std::vector<ScenarioBlock> layout;     // every top-level block, in file order
 };
 
 // Parses scenario text; on failure returns false with "file:line: message".

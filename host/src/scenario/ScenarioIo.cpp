@@ -1,5 +1,6 @@
 #include "scenario/ScenarioIo.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/Numbers.h"
@@ -10,10 +11,34 @@
 
 namespace host {
 
-bool LoadScenario(World& world, const Scenario& scenario, std::string& error) {
+namespace {
+
+// Stands for "after a vessel that has left the world" in HeldBlocksAfter.
+constexpr ObjectId kNoVessel = ~ObjectId{0};
+
+void SetDate(World& world, const Scenario& scenario, const ScenarioDate& date) {
+    if (date.given) {
+        world.SetMjd(*date.given);
+        world.Emit(world.MakeEvent("date").Num("mjd", *date.given).Str("from", "option"));
+    } else if (scenario.mjd) {
+        world.SetMjd(*scenario.mjd);
+    } else if (scenario.dateWithoutNumber) {
+        world.SetMjd(date.fallback);
+        world.Emit(
+            world.MakeEvent("date").Num("mjd", date.fallback).Str("from", date.fallbackName));
+    }
+}
+
+}  // namespace
+
+bool LoadScenario(World& world, const Scenario& scenario, std::string& error,
+                  const ScenarioDate& date) {
     world.description = scenario.description;
     world.systemName = scenario.system;
-    if (scenario.mjd) world.SetMjd(*scenario.mjd);
+    world.kept.layout = scenario.layout;
+    world.kept.environment = scenario.environment;
+    world.kept.held.clear();
+    SetDate(world, scenario, date);
     for (const ScenarioLine& l : scenario.unknown)
         world.Warn(scenario.fileName + ":" + std::to_string(l.line) +
                    ": unknown line passed over: " + l.text);
@@ -52,36 +77,110 @@ bool LoadScenario(World& world, const Scenario& scenario, std::string& error) {
     return true;
 }
 
-bool LoadScenarioFile(World& world, const std::string& path, std::string& error) {
+bool LoadScenarioFile(World& world, const std::string& path, std::string& error,
+                      const ScenarioDate& date) {
     Scenario scenario;
     if (!ReadScenarioFile(path, scenario, error)) return false;
-    return LoadScenario(world, scenario, error);
+    return LoadScenario(world, scenario, error, date);
 }
+
+namespace {
+
+std::string DescriptionBlock(const World& world) {
+    std::string out = "BEGIN_DESC\n";
+    if (!world.description.empty()) out += world.description + "\n";
+    return out + "END_DESC\n";
+}
+
+std::string EnvironmentBlock(const World& world) {
+    char mjd[64];
+    std::snprintf(mjd, sizeof mjd, "%.10f", world.Mjd());
+    std::string out =
+        "BEGIN_ENVIRONMENT\n  System " + world.systemName + "\n  Date MJD " + mjd + "\n";
+    for (const std::string& line : world.kept.environment) out += line + "\n";
+    return out + "END_ENVIRONMENT\n";
+}
+
+std::string FocusBlock(const World& world) {
+    std::string out = "BEGIN_FOCUS\n";
+    if (Vessel* f = world.Focus()) out += "  Ship " + f->Name() + "\n";
+    return out + "END_FOCUS\n";
+}
+
+std::string VesselBlock(Vessel& v) {
+    ScenarioBlockWriter writer;
+    if (VESSEL2* cb = v.Interface2()) {
+        cb->clbkSaveState(&writer);
+    } else {
+        v.Interface()->SaveDefaultState(&writer);
+    }
+    std::string out = v.Name() + ":" + v.ClassName() + "\n";
+    for (const std::string& line : writer.lines) out += line + "\n";
+    return out + "END\n";
+}
+
+std::string HeldBlocksAfter(const World& world, ObjectId after) {
+    std::string out;
+    for (const HeldVessel& h : world.kept.held) {
+        // One whose predecessor has gone stands at the end.
+        const bool here =
+            after == kNoVessel ? (h.after != 0 && !world.Find(h.after)) : h.after == after;
+        if (!here) continue;
+        for (const std::string& line : h.lines) out += line + "\n";
+    }
+    return out;
+}
+
+std::string ShipsBlock(World& world) {
+    std::string out = "BEGIN_SHIPS\n" + HeldBlocksAfter(world, 0);
+    for (Vessel* v : world.Vessels()) out += VesselBlock(*v) + HeldBlocksAfter(world, v->Id());
+    return out + HeldBlocksAfter(world, kNoVessel) + "END_SHIPS\n";
+}
+
+// The file's blocks in its order; a block of the host's own that the file
+// lacked goes before the next one of them that it had.
+std::vector<ScenarioBlock> Layout(const World& world) {
+    std::vector<ScenarioBlock> layout = world.kept.layout;
+    const ScenarioPart own[] = {ScenarioPart::Description, ScenarioPart::Environment,
+                                ScenarioPart::Focus, ScenarioPart::Ships};
+    auto find = [&](ScenarioPart p) {
+        return std::find_if(layout.begin(), layout.end(),
+                            [p](const ScenarioBlock& b) { return b.part == p; });
+    };
+    for (int k = 3; k >= 0; --k) {
+        if (find(own[k]) != layout.end()) continue;
+        auto before = layout.end();
+        for (int later = k + 1; later < 4 && before == layout.end(); ++later)
+            before = find(own[later]);
+        layout.insert(before, ScenarioBlock{own[k], {}});
+    }
+    return layout;
+}
+
+}  // namespace
 
 std::string FormatWorldScenario(World& world) {
     std::string out;
-    out += "BEGIN_DESC\n";
-    if (!world.description.empty()) out += world.description + "\n";
-    out += "END_DESC\n\n";
-    const std::string mjd = FormatFixed(world.Mjd(), 10);
-    out += "BEGIN_ENVIRONMENT\n  System " + world.systemName + "\n  Date MJD " + mjd +
-           "\nEND_ENVIRONMENT\n\n";
-    out += "BEGIN_FOCUS\n";
-    if (Vessel* f = world.Focus()) out += "  Ship " + f->Name() + "\n";
-    out += "END_FOCUS\n\n";
-    out += "BEGIN_SHIPS\n";
-    for (Vessel* v : world.Vessels()) {
-        ScenarioBlockWriter writer;
-        if (VESSEL2* cb = v->Interface2()) {
-            cb->clbkSaveState(&writer);
-        } else {
-            v->Interface()->SaveDefaultState(&writer);
+    for (const ScenarioBlock& b : Layout(world)) {
+        if (!out.empty()) out += "\n";
+        switch (b.part) {
+            case ScenarioPart::Description:
+                out += DescriptionBlock(world);
+                break;
+            case ScenarioPart::Environment:
+                out += EnvironmentBlock(world);
+                break;
+            case ScenarioPart::Focus:
+                out += FocusBlock(world);
+                break;
+            case ScenarioPart::Ships:
+                out += ShipsBlock(world);
+                break;
+            case ScenarioPart::Kept:
+                for (const std::string& line : b.lines) out += line + "\n";
+                break;
         }
-        out += v->Name() + ":" + v->ClassName() + "\n";
-        for (const std::string& line : writer.lines) out += line + "\n";
-        out += "END\n";
     }
-    out += "END_SHIPS\n";
     return out;
 }
 
