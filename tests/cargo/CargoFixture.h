@@ -2,7 +2,8 @@
 // the presence file, a small mesh, cargo type files written by each test, and
 // a plain carrier vessel (a class of its own configuration, 6400 kg) standing
 // at longitude 0, latitude 0, heading north. Cargo vessels are placed in free
-// flight at exact offsets in the carrier's frame, without stepping the world.
+// flight at exact offsets in the carrier's frame, without stepping the world, on
+// a planet that holds still so that the offsets stay exact.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 
 #include "CargoManager.h"
 #include "core/World.h"
+#include "support/StillPlanet.h"
 #include "support/TempSimRoot.h"
 #include "scenario/ScenarioStream.h"
 
@@ -38,6 +40,7 @@ struct CargoType {
 class CargoTest : public ::testing::Test {
   protected:
     CargoTest() {
+        world_.SetPlanet(testsupport::StillPlanet());
         root_.Write("Meshes/Drovak/bin/ConfigDarkScreen.msh", "MSHX1\nGROUPS 0\n");
         root_.Write("Meshes/Triangle.msh", kTriangleMesh);
         root_.Write("Config/Vessels/Carrier.cfg", "; a plain carrier\nMass = 6400\n");

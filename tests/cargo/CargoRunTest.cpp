@@ -103,8 +103,14 @@ TEST_F(CargoRun, CarrierGrapplesShowsAndSetsDownCargoOnTheGround) {
     EXPECT_EQ(c.GetEmptyMass(), before);
     host::Vessel& first = Find("CARG01");
     EXPECT_TRUE(first.state.landed);
-    VECTOR3 point;
-    c.Local2Global(_V(3.9, 0, 0), point);
+    // The point's place on the turning planet: in the planet's own frame.
+    VECTOR3 global, point;
+    c.Local2Global(_V(3.9, 0, 0), global);
+    MATRIX3 P;
+    oapiGetRotationMatrix(oapiGetObjectByName("Earth"), &P);
+    point = _V(P.m11 * global.x + P.m21 * global.y + P.m31 * global.z,
+               P.m12 * global.x + P.m22 * global.y + P.m32 * global.z,
+               P.m13 * global.x + P.m23 * global.y + P.m33 * global.z);
     double lng = std::atan2(point.z, point.x),
            lat = std::asin(point.y /
                            std::sqrt(point.x * point.x + point.y * point.y + point.z * point.z));

@@ -25,6 +25,7 @@
 #include "support/OwnProcess.h"
 #include "CrewManager.h"
 #include "core/World.h"
+#include "support/StillPlanet.h"
 
 namespace crewtest {
 
@@ -74,6 +75,8 @@ class CrewSim {
                   "BEGIN_ATTACHMENT\nP 0 0.9 0.3  0 0 1  0 1 0  KvorHand\n"
                   "P 41 60 75  0 0 0  0 0 0  K-Vo\nEND_ATTACHMENT\n");
         world.SetStepLength(1.0 / 16.0);  // exact in binary: scan times add up exactly
+        // A planet that holds still keeps offsets in the ship's frame exact.
+        world.SetPlanet(testsupport::StillPlanet());
     }
     ~CrewSim() {
         fs::current_path(previous_);

@@ -58,11 +58,12 @@ class AeroWorld : public FlightWorld {
         VECTOR3 g = _V(R.m11 * air.x + R.m12 * air.y + R.m13 * air.z,
                        R.m21 * air.x + R.m22 * air.y + R.m23 * air.z,
                        R.m31 * air.x + R.m32 * air.y + R.m33 * air.z);
-        host::RecordOf(v).state.vel_mps = g;
+        VECTOR3 ground = GroundVelocity(host::RecordOf(v).state.pos_m);
+        host::RecordOf(v).state.vel_mps = _V(ground.x + g.x, ground.y + g.y, ground.z + g.z);
         return v;
     }
     host::physics::Loads LoadsOf(VESSEL& v) {
-        return host::physics::StepLoads(host::RecordOf(v), 0.0);
+        return host::physics::StepLoads(world.Earth(), host::RecordOf(v), 0.0);
     }
     double Q(VESSEL& v, double speed) { return 0.5 * v.GetAtmDensity() * speed * speed; }
 };

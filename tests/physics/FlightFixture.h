@@ -12,8 +12,8 @@
 
 namespace flighttest {
 
-constexpr double kR = 6371010.0;        // planet radius [m]
-constexpr double kGM = 3.986004418e14;  // [m^3/s^2]
+constexpr double kR = 6371010.0;                      // planet radius [m]
+constexpr double kGM = 5.973698968e24 * 6.67259e-11;  // mass x G [m^3/s^2]
 
 inline VECTOR3 Sub(const VECTOR3& a, const VECTOR3& b) {
     return _V(a.x - b.x, a.y - b.y, a.z - b.z);
@@ -45,21 +45,74 @@ class FlightWorld : public ::testing::Test {
         return *v->Interface();
     }
 
-    // A box in free flight at rest at altitude alt above (lng, lat) = (0, 0), level, heading north.
+    // The planet's rotation matrix now: planet frame to global frame.
+    MATRIX3 PlanetRotation() {
+        MATRIX3 R;
+        oapiGetRotationMatrix(oapiGetObjectByName("Earth"), &R);
+        return R;
+    }
+    static VECTOR3 Mul(const MATRIX3& R, const VECTOR3& v) {
+        return _V(R.m11 * v.x + R.m12 * v.y + R.m13 * v.z, R.m21 * v.x + R.m22 * v.y + R.m23 * v.z,
+                  R.m31 * v.x + R.m32 * v.y + R.m33 * v.z);
+    }
+    static VECTOR3 TMul(const MATRIX3& R, const VECTOR3& v) {
+        return _V(R.m11 * v.x + R.m21 * v.y + R.m31 * v.z, R.m12 * v.x + R.m22 * v.y + R.m32 * v.z,
+                  R.m13 * v.x + R.m23 * v.y + R.m33 * v.z);
+    }
+    static MATRIX3 Mul(const MATRIX3& a, const MATRIX3& b) {
+        MATRIX3 r;
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                r.data[i * 3 + j] = a.data[i * 3] * b.data[j] + a.data[i * 3 + 1] * b.data[3 + j] +
+                                    a.data[i * 3 + 2] * b.data[6 + j];
+        return r;
+    }
+    // A global position or direction in the planet's frame (x toward (0, 0), y north).
+    VECTOR3 InPlanetFrame(const VECTOR3& global) { return TMul(PlanetRotation(), global); }
+    // The velocity of the ground (and the still air) at a global point.
+    VECTOR3 GroundVelocity(const VECTOR3& global) { return world.Earth().SurfaceVelocity(global); }
+
+    // A box in free flight at altitude alt above (lng, lat) = (0, 0), level, heading
+    // north, turning with the planet and moving over the ground at vel (planet frame:
+    // x up, y north, z east there).
     VESSEL& FlyingBox(const std::string& name, double alt, VECTOR3 vel = _V(0, 0, 0)) {
         VESSEL& v = Box(name);
+        const MATRIX3 P = PlanetRotation();
         VESSELSTATUS2 s{};
         s.version = 2;
         s.status = 0;
         s.rbody = oapiGetObjectByName("Earth");
-        s.rpos = _V(kR + alt, 0, 0);
-        s.rvel = vel;
-        // Level at (0, 0) heading north: y up along +x, z north along +y.
+        s.rpos = Mul(P, _V(kR + alt, 0, 0));
+        VECTOR3 ground = GroundVelocity(s.rpos), over = Mul(P, vel);
+        s.rvel = _V(ground.x + over.x, ground.y + over.y, ground.z + over.z);
         s.arot = _V(0, 0, 0);
         v.DefSetStateEx(&s);
-        MATRIX3 level = _M(0, 1, 0, 0, 0, 1, 1, 0, 0);
+        // Level at (0, 0) heading north: y up along +x, z north along +y of the planet.
+        MATRIX3 level = Mul(P, _M(0, 1, 0, 0, 0, 1, 1, 0, 0));
         v.SetRotationMatrix(level);
+        v.SetAngularVel(TMul(level, world.Earth().AngularVelocity()));
         return v;
+    }
+
+    // A box in free flight at altitude alt above (lng, lat) = (0, 0), level, heading
+    // north, not turning, with the global velocity vel (planet-frame axes): at rest
+    // in the global frame unless vel says otherwise.
+    VESSEL& FreeBox(const std::string& name, double alt, VECTOR3 vel = _V(0, 0, 0)) {
+        VESSEL& v = FlyingBox(name, alt);
+        VESSELSTATUS2 s{};
+        s.version = 2;
+        v.GetStatusEx(&s);
+        s.rvel = Mul(PlanetRotation(), vel);
+        s.vrot = _V(0, 0, 0);
+        v.DefSetStateEx(&s);
+        return v;
+    }
+
+    // Gravity less the pull of the planet's turning, at the equator [m/s^2]: what
+    // holds a vessel that turns with the planet at altitude alt.
+    double ApparentGravity(double alt) {
+        const double r = kR + alt, w = world.Earth().RotationRate();
+        return kGM / (r * r) - w * w * r;
     }
 
     void Run(double seconds) {

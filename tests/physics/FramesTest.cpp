@@ -122,13 +122,14 @@ TEST_F(FramesWorld, LandedPlaceAndHeadingComeBackThroughStatusEx) {
         // The centre stands 1 m above the ground, straight above the place.
         VECTOR3 pos;
         v->GetGlobalPos(pos);
+        pos = InPlanetFrame(pos);
         EXPECT_NEAR(Len(pos), kR + 1.0, 1e-6);
         EXPECT_NEAR(std::atan2(pos.z, pos.x), s.surf_lng, 1e-12);
         EXPECT_NEAR(std::asin(pos.y / Len(pos)), s.surf_lat, 1e-12);
         // Forward points along the heading: at heading h its north part is cos h.
         MATRIX3 R;
         v->GetRotationMatrix(R);
-        VECTOR3 fwd = Rot(R, _V(0, 0, 1));
+        VECTOR3 fwd = InPlanetFrame(Rot(R, _V(0, 0, 1)));
         VECTOR3 north = _V(-std::sin(s.surf_lat) * std::cos(s.surf_lng), std::cos(s.surf_lat),
                            -std::sin(s.surf_lat) * std::sin(s.surf_lng));
         EXPECT_NEAR(fwd.x * north.x + fwd.y * north.y + fwd.z * north.z, std::cos(s.surf_hdg),
@@ -169,10 +170,15 @@ TEST_F(FramesWorld, VersionOneLandedStatusAndTheHeadingOfATurnedVessel) {
 
 TEST_F(FramesWorld, PlanetObjectAndStatusRefusals) {
     OBJHANDLE earth = oapiGetObjectByName("Earth");
+    // The planet's rotation matrix is a rotation, and its pole (its y axis) is tilted
+    // from the ecliptic's by the obliquity.
     MATRIX3 R;
     oapiGetRotationMatrix(earth, &R);
-    EXPECT_VEC_NEAR(_V(R.m11, R.m22, R.m33), _V(1, 1, 1), 0.0);
-    EXPECT_VEC_NEAR(_V(R.m12, R.m13, R.m21), _V(0, 0, 0), 0.0);
+    for (int i = 0; i < 3; ++i) {
+        const VECTOR3 col = _V(R.data[i], R.data[3 + i], R.data[6 + i]);
+        EXPECT_NEAR(Len(col), 1.0, 1e-12);
+    }
+    EXPECT_NEAR(std::acos(R.m22), 0.4090928023, 1e-12);
     VECTOR3 p = _V(1, 1, 1);
     oapiGetGlobalPos(earth, &p);
     EXPECT_VEC_NEAR(p, _V(0, 0, 0), 0.0);

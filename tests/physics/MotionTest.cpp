@@ -10,13 +10,13 @@ namespace {
 
 TEST_F(FlightWorld, FreeFallFromRestGainsGTimesT) {
     const double alt = 500e3;  // far above the atmosphere
-    VESSEL& v = FlyingBox("Faller", alt);
+    VESSEL& v = FreeBox("Faller", alt);
     Run(5.0);
     const double g = kGM / ((kR + alt) * (kR + alt));  // 8.4426 m/s^2
     VECTOR3 vel;
     v.GetGlobalVel(vel);
     EXPECT_NEAR(Len(vel), g * 5.0, g * 5.0 * 1e-3);
-    EXPECT_LT(vel.x, 0.0);  // straight down toward the centre
+    EXPECT_LT(InPlanetFrame(vel).x, 0.0);  // straight down toward the centre
     EXPECT_NEAR(v.GetAltitude(), alt - 0.5 * g * 25.0, 0.5 * g * 25.0 * 1e-3);
 }
 
@@ -31,10 +31,12 @@ TEST_F(FlightWorld, LandedVesselStaysPutForTenMinutes) {
     v.DefSetStateEx(&s);
     VECTOR3 start;
     v.GetGlobalPos(start);
+    start = InPlanetFrame(start);
     Run(600.0);
+    // It rides the turning ground: the same point of the planet, ten minutes on.
     VECTOR3 end;
     v.GetGlobalPos(end);
-    EXPECT_EQ(Len(Sub(end, start)), 0.0);
+    EXPECT_LT(Len(Sub(InPlanetFrame(end), start)), 1e-6);
     EXPECT_TRUE(v.GroundContact());
     EXPECT_DOUBLE_EQ(v.GetAltitude(), 1.0);  // the box's touchdown plane is 1 m below its centre
     VESSELSTATUS2 out{};
@@ -145,7 +147,7 @@ TEST_F(FlightWorld, HangingChildWeighsOnItsParent) {
         child.CreateAttachment(true, _V(0, 1, 0), _V(0, -1, 0), _V(0, 0, 1), "E")));
     PROPELLANT_HANDLE p = parent.CreatePropellantResource(10.0);
     THRUSTER_HANDLE t = parent.CreateThruster(_V(0, 0, 0), _V(0, 1, 0), 20000.0, p, 0.0);
-    const double g = kGM / ((kR + 100.0) * (kR + 100.0));
+    const double g = ApparentGravity(100.0);
     parent.SetThrusterLevel(t, (510.0 + 500.0) * g / 20000.0);  // both boxes and the tank
     Run(10.0);
     EXPECT_NEAR(parent.GetAltitude(), 100.0, 1e-3);
@@ -155,21 +157,21 @@ TEST_F(FlightWorld, HangingChildWeighsOnItsParent) {
 }
 
 TEST_F(FlightWorld, ForceAddedOnceActsForOneStepOnly) {
-    VESSEL& a = FlyingBox("Pushed", 400e3);
-    VESSEL& b = FlyingBox("Free", 400e3);
+    VESSEL& a = FreeBox("Pushed", 400e3);
+    VESSEL& b = FreeBox("Free", 400e3);
     a.AddForce(_V(0, 0, 600.0), _V(0, 0, 0));  // 600 N along z (north) on 500 kg
     Run(1.0);
     VECTOR3 va, vb;
     a.GetGlobalVel(va);
     b.GetGlobalVel(vb);
     // 1.2 m/s^2 for one step of 1/60 s.
-    EXPECT_NEAR(va.y - vb.y, 1.2 / 60.0, 1e-6);
+    EXPECT_NEAR(InPlanetFrame(Sub(va, vb)).y, 1.2 / 60.0, 1e-6);
 }
 
 TEST_F(FlightWorld, CircularOrbitKeepsItsEnergy) {
     const double r = kR + 400e3;
     const double vCirc = std::sqrt(kGM / r);
-    VESSEL& v = FlyingBox("Orbiter", 400e3, _V(0, 0, vCirc));
+    VESSEL& v = FreeBox("Orbiter", 400e3, _V(0, 0, vCirc));
     auto energy = [&] {
         VECTOR3 p, w;
         v.GetGlobalPos(p);
@@ -187,7 +189,7 @@ TEST_F(FlightWorld, CircularOrbitKeepsItsEnergy) {
 }
 
 TEST_F(FlightWorld, TorqueFreeSpinKeepsRotationalEnergy) {
-    VESSEL& v = FlyingBox("Spinner", 400e3);
+    VESSEL& v = FreeBox("Spinner", 400e3);
     v.SetPMI(_V(1.0, 2.0, 3.0));
     v.SetAngularVel(_V(0.3, 0.05, 0.2));  // near the stable major and minor axes mixed
     auto energy = [&] {

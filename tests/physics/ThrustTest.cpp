@@ -12,7 +12,7 @@ class ThrustWorld : public FlightWorld {
         VECTOR3 a, b;
         thrusting.GetGlobalVel(a);
         twin.GetGlobalVel(b);
-        return Sub(a, b);
+        return InPlanetFrame(Sub(a, b));
     }
 };
 
@@ -27,7 +27,7 @@ TEST_F(ThrustWorld, FullThrustBurnsForceOverImpulse) {
     v.SetThrusterLevel(t, 1.0);
     VECTOR3 dv = ExtraVelocity(v, twin);
     EXPECT_NEAR(v.GetPropellantMass(p), 200.0 - 1.5, 1e-9);
-    // Forward is north (global +y) for the level box: about 3000 N / 699 kg over 1 s.
+    // Forward is north (the planet's +y) for the level box: about 3000 N / 699 kg over 1 s.
     EXPECT_NEAR(dv.y, 3000.0 / 699.25, 0.01);
 }
 
@@ -90,7 +90,7 @@ TEST_F(ThrustWorld, HoverThrustEqualToWeightHoldsAltitude) {
     PROPELLANT_HANDLE p = v.CreatePropellantResource(100.0);
     // Isp 0 burns nothing, so the mass and the thrust that balances it stay fixed.
     THRUSTER_HANDLE t = v.CreateThruster(_V(0, 2, 0), _V(0, 1, 0), 10000.0, p, 0.0);
-    const double g = kGM / ((kR + 100.0) * (kR + 100.0));
+    const double g = ApparentGravity(100.0);
     v.SetThrusterLevel(t, 600.0 * g / 10000.0);
     Run(20.0);
     EXPECT_NEAR(v.GetAltitude(), 100.0, 1e-3);

@@ -101,9 +101,9 @@ TEST_F(FlightScript, HoldsItsHeightNearFiftyEightPercentHover) {
 TEST_F(FlightScript, FliesForwardAndComesBackToRest) {
     auto fastest = Between(39, 41);
     ASSERT_FALSE(fastest.empty());
-    EXPECT_GT(Num(fastest.front(), "speed"), 4.5);  // 20 s at 0.25 m/s^2
+    EXPECT_GT(Num(fastest.front(), "groundspeed"), 4.5);  // 20 s at 0.25 m/s^2
     for (const auto& r : Between(20, 66)) EXPECT_GT(Num(r, "alt"), 12) << r.at("t");
-    EXPECT_LT(Num(Between(60, 61).front(), "speed"), 0.5);
+    EXPECT_LT(Num(Between(60, 61).front(), "groundspeed"), 0.5);
 }
 
 TEST_F(FlightScript, LandsGentlyWithGearDownAndEngineOff) {

@@ -186,7 +186,8 @@ TEST(FlightWorld, LiftsOffAtFullHoverAndHoldsNearFiftyEightPercent) {
     EXPECT_FALSE(h.GroundContact());
 }
 
-// Puts a vessel in free flight 500 m over the pad, moving forward at speed [m/s].
+// Puts a vessel in free flight 500 m over the pad, moving forward through the air
+// at speed [m/s]; the air moves as the pad does, which the landed status gives.
 void FlyForward(VESSEL& v, double speed) {
     VESSELSTATUS2 s{};
     s.version = 2;
@@ -200,7 +201,7 @@ void FlyForward(VESSEL& v, double speed) {
     s.status = 0;
     for (int i = 0; i < 3; ++i) {
         s.rpos.data[i] += up.data[i] * 500;
-        s.rvel.data[i] = forward.data[i] * speed;
+        s.rvel.data[i] += forward.data[i] * speed;
     }
     v.DefSetStateEx(&s);
 }

@@ -1,5 +1,5 @@
 // The oapi calls of the flight world: positions, velocities and attitudes of
-// objects (the planet is object 1, at the origin, unturned), masses, sizes, the
+// objects (the planet is object 1, at the origin, turning), masses, sizes, the
 // focus vessel's airspeed, and the aerodynamic helper functions.
 #include <cmath>
 
@@ -42,7 +42,10 @@ void oapiGetGlobalVel(OBJHANDLE hObj, VECTOR3* vel) {
 void oapiGetRotationMatrix(OBJHANDLE hObj, MATRIX3* mat) {
     if (!mat) return;
     *mat = host::physics::Identity();
-    if (IsPlanet(hObj)) return;
+    if (IsPlanet(hObj)) {
+        *mat = host::api::CurrentWorld().Earth().Rotation();
+        return;
+    }
     if (host::Vessel* v = VesselOrWarn(hObj, "oapiGetRotationMatrix")) *mat = v->state.R;
 }
 
@@ -58,7 +61,7 @@ void oapiSetEmptyMass(OBJHANDLE hVessel, double mass) {
 
 // The planet's size is its radius.
 double oapiGetSize(OBJHANDLE hObj) {
-    if (IsPlanet(hObj)) return host::physics::kPlanetRadius_m;
+    if (IsPlanet(hObj)) return host::api::CurrentWorld().Earth().Radius();
     host::Vessel* v = VesselOrWarn(hObj, "oapiGetSize");
     return v ? v->params.size_m : 0.0;
 }

@@ -1,6 +1,7 @@
-// The VESSEL calls of flight state and frames. The planet does not rotate and
-// there is no wind, so the airspeed is the velocity relative to the planet; the
-// reference body of every vessel is the planet, whose frame is the global frame.
+// The VESSEL calls of flight state and frames. The global frame is the ecliptic
+// frame centred on the planet, which turns in it; the reference body of every
+// vessel is the planet. There is no wind: the air turns with the planet, so the
+// airspeed is the velocity over the ground.
 #include <cmath>
 
 #include "VesselAPI.h"
@@ -15,6 +16,15 @@
 using namespace host::physics;
 
 namespace {
+
+const Planet& Earth() {
+    return host::api::CurrentWorld().Earth();
+}
+
+// The velocity relative to the air, global frame.
+VECTOR3 AirVelocity(const host::Vessel& v) {
+    return v.state.vel_mps - Earth().SurfaceVelocity(v.state.pos_m);
+}
 
 // Position and velocity of an object the host knows: the planet or a vessel.
 bool ObjectMotion(OBJHANDLE h, VECTOR3& pos, VECTOR3& vel) {
@@ -32,25 +42,25 @@ bool ObjectMotion(OBJHANDLE h, VECTOR3& pos, VECTOR3& vel) {
 }  // namespace
 
 double VESSEL::GetAltitude() const {
-    return VesselAltitude(host::RecordOf(*this));
+    return VesselAltitude(Earth(), host::RecordOf(*this));
 }
 double VESSEL::GetCOG_elev() const {
     return TouchdownPlaneOf(host::RecordOf(*this).params.touchdown).cogElev_m;
 }
 double VESSEL::GetAirspeed() const {
-    return Length(host::RecordOf(*this).state.vel_mps);
+    return Length(AirVelocity(host::RecordOf(*this)));
 }
 
 // The velocity relative to the air, in the vessel's frame. Defined everywhere,
 // so the result is always true.
 bool VESSEL::GetShipAirspeedVector(VECTOR3& v) const {
-    v = TMul(host::RecordOf(*this).state.R, host::RecordOf(*this).state.vel_mps);
+    v = TMul(host::RecordOf(*this).state.R, AirVelocity(host::RecordOf(*this)));
     return true;
 }
 // The same in the local horizon frame: x east, y up, z north.
 bool VESSEL::GetHorizonAirspeedVector(VECTOR3& v) const {
-    Surface s = SurfaceOf(host::RecordOf(*this).state.pos_m);
-    v = TMul(HorizonFrame(s.lng_rad, s.lat_rad), host::RecordOf(*this).state.vel_mps);
+    Surface s = Earth().SurfaceOf(host::RecordOf(*this).state.pos_m);
+    v = TMul(Earth().HorizonFrame(s.lng_rad, s.lat_rad), AirVelocity(host::RecordOf(*this)));
     return true;
 }
 
@@ -59,13 +69,13 @@ bool VESSEL::GroundContact() const {
     return host::RecordOf(*this).state.landed || host::RecordOf(*this).state.contact;
 }
 double VESSEL::GetAtmDensity() const {
-    return AirflowOf(host::RecordOf(*this)).atm.density_kgpm3;
+    return AirflowOf(Earth(), host::RecordOf(*this)).atm.density_kgpm3;
 }
 double VESSEL::GetAtmPressure() const {
-    return AirflowOf(host::RecordOf(*this)).atm.pressure_Pa;
+    return AirflowOf(Earth(), host::RecordOf(*this)).atm.pressure_Pa;
 }
 double VESSEL::GetMachNumber() const {
-    Airflow f = AirflowOf(host::RecordOf(*this));
+    Airflow f = AirflowOf(Earth(), host::RecordOf(*this));
     return f.atm.speedOfSound_mps > 0.0 ? Length(f.air_mps) / f.atm.speedOfSound_mps : 0.0;
 }
 
@@ -88,9 +98,9 @@ void VESSEL::SetRotationMatrix(const MATRIX3& R) {
         s.R = R;
         return;
     }
-    double hdg =
-        LandedHeadingOf(TouchdownPlaneOf(host::RecordOf(*this).params.touchdown), R, s.pos_m);
-    PlaceLanded(host::RecordOf(*this), s.lng_rad, s.lat_rad, hdg);
+    double hdg = LandedHeadingOf(Earth(), TouchdownPlaneOf(host::RecordOf(*this).params.touchdown),
+                                 R, s.pos_m);
+    PlaceLanded(Earth(), host::RecordOf(*this), s.lng_rad, s.lat_rad, hdg);
 }
 
 void VESSEL::GetGlobalPos(VECTOR3& pos) const {
@@ -132,7 +142,7 @@ void VESSEL::Global2Local(const VECTOR3& glob, VECTOR3& loc) const {
 void VESSEL::Local2Global(const VECTOR3& loc, VECTOR3& glob) const {
     glob = Mul(host::RecordOf(*this).state.R, loc) + host::RecordOf(*this).state.pos_m;
 }
-// Relative to the planet, which sits at the global origin unturned.
+// Relative to the planet's centre, which is the global origin.
 void VESSEL::Local2Rel(const VECTOR3& loc, VECTOR3& rel) const {
     rel = Mul(host::RecordOf(*this).state.R, loc) + host::RecordOf(*this).state.pos_m;
 }

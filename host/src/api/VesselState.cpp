@@ -57,12 +57,16 @@ void SetGroupLevel(host::Vessel& v, THGROUP_TYPE type, double level) {
         }
 }
 
-// Longitude, latitude and heading of where the vessel is.
+const Planet& Earth() {
+    return host::api::CurrentWorld().Earth();
+}
+
+// Longitude, latitude and heading of where the vessel is, on the turning planet.
 VECTOR3 SurfacePlace(const host::Vessel& v) {
     const host::FlightState& s = v.state;
     if (s.landed) return _V(s.lng_rad, s.lat_rad, s.hdg_rad);
-    Surface sf = SurfaceOf(s.pos_m);
-    double hdg = AnglesOf(s.R, sf.lng_rad, sf.lat_rad).heading_rad;
+    Surface sf = Earth().SurfaceOf(s.pos_m);
+    double hdg = Earth().AnglesOf(s.R, sf.lng_rad, sf.lat_rad).heading_rad;
     return _V(sf.lng_rad, sf.lat_rad, hdg);
 }
 
@@ -81,7 +85,7 @@ bool SetFlight(host::Vessel& v, OBJHANDLE rbody, const VECTOR3& rpos, const VECT
         bodyVel = ref->state.vel_mps;
     }
     VECTOR3 pos = bodyPos + rpos;
-    if (Length(pos) < kPlanetRadius_m * 0.5) {
+    if (Length(pos) < Earth().Radius() * 0.5) {
         world.Warn(std::string(call) + ": vessel " + v.Name() +
                    " cannot fly inside the planet; it keeps its place");
         return false;
@@ -184,7 +188,7 @@ void VESSEL::DefSetState(const VESSELSTATUS* status) {
         return;
     }
     if (status->status == 1) {
-        PlaceLanded(host::RecordOf(*this), status->vdata[0].x, status->vdata[0].y,
+        PlaceLanded(Earth(), host::RecordOf(*this), status->vdata[0].x, status->vdata[0].y,
                     status->vdata[0].z);
     } else {
         SetFlight(host::RecordOf(*this), status->rbody, status->rpos, status->rvel, status->arot,
@@ -205,7 +209,7 @@ void VESSEL::DefSetStateEx(const void* status) {
         return;
     }
     if (st->status == 1) {
-        PlaceLanded(host::RecordOf(*this), st->surf_lng, st->surf_lat, st->surf_hdg);
+        PlaceLanded(Earth(), host::RecordOf(*this), st->surf_lng, st->surf_lat, st->surf_hdg);
     } else {
         SetFlight(host::RecordOf(*this), st->rbody, st->rpos, st->rvel, st->arot, st->vrot,
                   "DefSetStateEx");

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <utility>
 
 #include "core/ApplyConfig.h"
+#include "core/PlanetConfig.h"
+#include "physics/Ground.h"
 #include "physics/Integrator.h"
 #include "ui/Frame.h"
 #include "ui/UiState.h"
@@ -33,6 +36,23 @@ void World::SetRealTimeClock(bool on) {
 World::World(uint64_t seed) : seed_(seed), rng_(seed), ui_(std::make_unique<UiState>()) {
     previous_ = g_current;
     g_current = this;
+    std::vector<std::string> warnings;
+    SetPlanet(LoadPlanetParams(warnings));
+    for (const std::string& w : warnings) Warn(w);
+}
+
+void World::SetMjd(double mjd) {
+    mjdStart_ = mjd - simt_ / 86400.0;
+    TurnPlanetTo(simt_);
+}
+
+void World::SetPlanet(physics::PlanetParams params) {
+    earth_ = physics::Planet(std::move(params));
+    TurnPlanetTo(simt_);
+}
+
+void World::TurnPlanetTo(double simt) {
+    earth_.SetTime(mjdStart_, simt);
 }
 
 World::~World() {
@@ -118,6 +138,8 @@ Vessel* World::CreateVessel(const VesselCreation& how, std::string& error) {
     VESSEL2* cb = v->Interface2();
     if (cb) cb->clbkSetClassCaps(static_cast<FILEHANDLE>(&v->config));
     ApplyClassConfig(*v);
+    // Without a status the vessel stands at longitude 0, latitude 0, heading north.
+    physics::PlaceLanded(earth_, *v, 0.0, 0.0, 0.0);
 
     if (how.scenarioBlock) {
         VESSELSTATUS2 status{};
@@ -208,11 +230,11 @@ void World::Step() {
 
     for (ObjectId id : ids) {
         if (Vessel* v = Find(id); v && v->Interface2())
-            v->Interface2()->clbkPreStep(simt_, dt, mjd_);
+            v->Interface2()->clbkPreStep(simt_, dt, Mjd());
     }
     physics::Integrate(*this, dt);
     simt_ += dt;
-    mjd_ += dt / 86400.0;
+    TurnPlanetTo(simt_);
     if (realClock_) {
         systime_ = MonotonicSeconds() - clockStart_;
     } else {
@@ -221,7 +243,7 @@ void World::Step() {
     ++steps_;
     for (ObjectId id : ids) {
         if (Vessel* v = Find(id); v && v->Interface2())
-            v->Interface2()->clbkPostStep(simt_, dt, mjd_);
+            v->Interface2()->clbkPostStep(simt_, dt, Mjd());
     }
     CollectGarbage();
     ui::DrawFrame(*this);

@@ -19,6 +19,7 @@
 #include "core/Module.h"
 #include "core/ScenarioKeep.h"
 #include "core/Vessel.h"
+#include "physics/Planet.h"
 
 namespace host {
 
@@ -66,8 +67,9 @@ class World {
     double SimTime() const { return simt_; }
     double SimStep() const { return simdt_; }
     double SysTime() const { return systime_; }
-    double Mjd() const { return mjd_; }
-    void SetMjd(double mjd) { mjd_ = mjd; }
+    // The date follows the simulated time from the date the run started at.
+    double Mjd() const { return mjdStart_ + simt_ / 86400.0; }
+    void SetMjd(double mjd);
     double StepLength() const { return stepDt_; }
     void SetStepLength(double dt) { stepDt_ = dt; }
     uint64_t StepCount() const { return steps_; }
@@ -98,6 +100,15 @@ class World {
     char* DebugString() { return debug_; }
     UiState& Ui() { return *ui_; }
 
+    // The planet, turned to the current time (within a step's integration, to the
+    // step's end: see TurnPlanetTo).
+    const physics::Planet& Earth() const { return earth_; }
+    // Turns the planet to simulated time simt of this run.
+    void TurnPlanetTo(double simt);
+    // Replaces the planet's numbers (those of Config\Earth.cfg); for a world whose
+    // vessels are yet to be made.
+    void SetPlanet(physics::PlanetParams params);
+
     // Scenario environment.
     std::string systemName = "Sol";
     std::string description;
@@ -119,7 +130,8 @@ class World {
     std::vector<std::unique_ptr<Vessel>> graveyard_;
     ObjectId nextId_ = kPlanetId + 1;
     ObjectId focus_ = 0;
-    double simt_ = 0.0, simdt_ = 0.0, systime_ = 0.0, mjd_ = 51544.5;
+    double simt_ = 0.0, simdt_ = 0.0, systime_ = 0.0, mjdStart_ = 51544.5;
+    physics::Planet earth_;
     double stepDt_ = 1.0 / 60.0;
     uint64_t steps_ = 0;
     bool realClock_ = false;

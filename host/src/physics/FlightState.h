@@ -1,11 +1,13 @@
 // Where a vessel is and how it moves. Positions and velocities are global (the
-// planet's centre is the origin, the planet does not rotate); R turns the vessel
-// frame into the global frame; omega is the angular velocity in the vessel frame.
+// ecliptic frame, the planet's centre is the origin, the planet turns in it); R
+// turns the vessel frame into the global frame; omega is the angular velocity in
+// the vessel frame, relative to the global frame.
 //
 // A landed vessel (status 1) is kept by longitude, latitude and heading: its
 // position and attitude are derived from them and its touchdown points, and it
 // does not move until the forces on it lift it off. A new vessel created without
-// a status stands landed at longitude 0, latitude 0, heading 0 (north).
+// a status stands landed at longitude 0, latitude 0, heading 0 (north); the world
+// puts it there when it creates it.
 #pragma once
 
 #include "OrbiterAPI.h"
@@ -14,8 +16,9 @@
 namespace host {
 
 struct FlightState {
-    // The default pose is landed at (0, 0) heading north with the default touchdown
-    // points of PhysicalParams, whose plane lies 1 m below the centre of gravity.
+    // Until the world places it: landed at (0, 0) heading north on a planet that has
+    // not turned, with the default touchdown points of PhysicalParams, whose plane
+    // lies 1 m below the centre of gravity.
     VECTOR3 pos_m = {{physics::kPlanetRadius_m + 1.0, 0, 0}};
     VECTOR3 vel_mps = {{0, 0, 0}};
     MATRIX3 R = {{0, 1, 0, 0, 0, 1, 1, 0, 0}};  // level, heading north, at (0, 0)

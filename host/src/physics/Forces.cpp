@@ -60,7 +60,7 @@ int SurfaceAxis(const ControlSurface& cs) {
 }
 
 void AddAirfoil(Vessel& v, const Airfoil& af, const Airflow& flow, Loads& loads) {
-    VECTOR3 air = flow.air_mps + Cross(v.state.omega_radps, af.ref_m);
+    VECTOR3 air = flow.air_mps + Cross(flow.airOmega_radps, af.ref_m);
     double speed = Length(air);
     if (speed <= 0.0 || flow.atm.density_kgpm3 <= 0.0) return;
     double q = 0.5 * flow.atm.density_kgpm3 * speed * speed;
@@ -88,7 +88,7 @@ void AddAirfoil(Vessel& v, const Airfoil& af, const Airflow& flow, Loads& loads)
 }
 
 void AddSurface(Vessel& v, const ControlSurface& cs, const Airflow& flow, Loads& loads) {
-    VECTOR3 air = flow.air_mps + Cross(v.state.omega_radps, cs.ref_m);
+    VECTOR3 air = flow.air_mps + Cross(flow.airOmega_radps, cs.ref_m);
     double speed = Length(air);
     if (speed <= 0.0 || flow.atm.density_kgpm3 <= 0.0) return;
     double q = 0.5 * flow.atm.density_kgpm3 * speed * speed;
@@ -140,7 +140,7 @@ void AddMomentScales(const Vessel& v, const Airflow& flow, Loads& loads) {
 
 void AddRotationalDrag(const Vessel& v, const Airflow& flow, Loads& loads) {
     // Each axis resists its own rotation: -1/2 rho w|w| rd size^5.
-    const VECTOR3& w = v.state.omega_radps;
+    const VECTOR3& w = flow.airOmega_radps;
     double k = 0.5 * flow.atm.density_kgpm3 * std::pow(v.params.size_m, 5);
     for (int i = 0; i < 3; ++i)
         loads.torque_Nm.data[i] -= k * w.data[i] * std::fabs(w.data[i]) * v.params.rotDrag.data[i];
@@ -153,10 +153,12 @@ void Loads::Add(const VECTOR3& f, const VECTOR3& at) {
     torque_Nm += Cross(at, f);
 }
 
-Airflow AirflowOf(const Vessel& v) {
+Airflow AirflowOf(const Planet& planet, const Vessel& v) {
+    const FlightState& s = v.state;
     Airflow flow;
-    flow.atm = AtmosphereAt(VesselAltitude(v));
-    flow.air_mps = TMul(v.state.R, v.state.vel_mps);
+    flow.atm = AtmosphereAt(VesselAltitude(planet, v));
+    flow.air_mps = TMul(s.R, s.vel_mps - planet.SurfaceVelocity(s.pos_m));
+    flow.airOmega_radps = s.omega_radps - TMul(s.R, planet.AngularVelocity());
     return flow;
 }
 
@@ -195,9 +197,9 @@ void AddAerodynamics(Vessel& v, const Airflow& flow, Loads& loads) {
     AddRotationalDrag(v, flow, loads);
 }
 
-Loads StepLoads(Vessel& v, double dt) {
+Loads StepLoads(const Planet& planet, Vessel& v, double dt) {
     Loads loads;
-    Airflow flow = AirflowOf(v);
+    Airflow flow = AirflowOf(planet, v);
     AddThrust(v, flow.atm.pressure_Pa, dt, loads);
     AddAerodynamics(v, flow, loads);
     loads.force_N += v.state.addedForce_N;

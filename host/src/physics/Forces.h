@@ -5,6 +5,7 @@
 
 #include "OrbiterAPI.h"
 #include "physics/Atmosphere.h"
+#include "physics/Planet.h"
 
 namespace host {
 class Vessel;
@@ -19,12 +20,14 @@ struct Loads {
     void Add(const VECTOR3& f, const VECTOR3& at);
 };
 
-// The air around a vessel and its motion through it (no wind, the planet does not rotate).
+// The air around a vessel and its motion through it. There is no wind: the air
+// turns with the planet, so the motion through it is the motion over the ground.
 struct Airflow {
     AtmosphereSample atm;
-    VECTOR3 air_mps = {{0, 0, 0}};  // velocity relative to the air, vessel frame
+    VECTOR3 air_mps = {{0, 0, 0}};         // velocity relative to the air, vessel frame
+    VECTOR3 airOmega_radps = {{0, 0, 0}};  // angular velocity relative to the air, vessel frame
 };
-Airflow AirflowOf(const Vessel& v);
+Airflow AirflowOf(const Planet& planet, const Vessel& v);
 
 // The force of a thruster at its level and the ambient pressure [N], signed along
 // its direction; a negative maximum pushes against it.
@@ -36,6 +39,6 @@ void AddThrust(Vessel& v, double pressure_Pa, double dt, Loads& loads);
 void AddAerodynamics(Vessel& v, const Airflow& flow, Loads& loads);
 
 // Every force of the step but gravity. Burns propellant, so call it once a step.
-Loads StepLoads(Vessel& v, double dt);
+Loads StepLoads(const Planet& planet, Vessel& v, double dt);
 
 }  // namespace host::physics

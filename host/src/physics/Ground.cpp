@@ -33,13 +33,13 @@ TouchdownPlane TouchdownPlaneOf(const VECTOR3 (&pts)[3]) {
     return p;
 }
 
-void LandedPose(const TouchdownPlane& plane, double lng, double lat, double hdg, VECTOR3& pos,
-                MATRIX3& R) {
-    R = Orthonormalize(Mul(LevelAttitude(lng, lat, hdg), plane.tilt));
-    pos = UpAt(lng, lat) * (kPlanetRadius_m + plane.cogElev_m);
+void LandedPose(const Planet& planet, const TouchdownPlane& plane, double lng, double lat,
+                double hdg, VECTOR3& pos, MATRIX3& R) {
+    R = Orthonormalize(Mul(planet.LevelAttitude(lng, lat, hdg), plane.tilt));
+    pos = planet.UpAt(lng, lat) * (planet.Radius() + plane.cogElev_m);
 }
 
-void PlaceLanded(Vessel& v, double lng, double lat, double hdg) {
+void PlaceLanded(const Planet& planet, Vessel& v, double lng, double lat, double hdg) {
     FlightState& s = v.state;
     hdg = std::fmod(hdg, 2.0 * PI);
     if (hdg < 0.0) hdg += 2.0 * PI;
@@ -48,61 +48,65 @@ void PlaceLanded(Vessel& v, double lng, double lat, double hdg) {
     s.lng_rad = lng;
     s.lat_rad = lat;
     s.hdg_rad = hdg;
-    LandedPose(TouchdownPlaneOf(v.params.touchdown), lng, lat, hdg, s.pos_m, s.R);
-    s.vel_mps = _V(0, 0, 0);
-    s.omega_radps = _V(0, 0, 0);
+    LandedPose(planet, TouchdownPlaneOf(v.params.touchdown), lng, lat, hdg, s.pos_m, s.R);
+    s.vel_mps = planet.SurfaceVelocity(s.pos_m);
+    s.omega_radps = TMul(s.R, planet.AngularVelocity());
 }
 
-double LandedHeadingOf(const TouchdownPlane& plane, const MATRIX3& R, const VECTOR3& pos) {
-    Surface sf = SurfaceOf(pos);
+double LandedHeadingOf(const Planet& planet, const TouchdownPlane& plane, const MATRIX3& R,
+                       const VECTOR3& pos) {
+    Surface sf = planet.SurfaceOf(pos);
     // Undo the tilt to find the level frame whose heading is kept.
     MATRIX3 level = Mul(R, Transpose(plane.tilt));
-    return AnglesOf(level, sf.lng_rad, sf.lat_rad).heading_rad;
+    return planet.AnglesOf(level, sf.lng_rad, sf.lat_rad).heading_rad;
 }
 
-double VesselAltitude(const Vessel& v) {
+double VesselAltitude(const Planet& planet, const Vessel& v) {
     if (v.state.landed) return TouchdownPlaneOf(v.params.touchdown).cogElev_m;
-    return AltitudeOf(v.state.pos_m);
+    return planet.AltitudeOf(v.state.pos_m);
 }
 
-double LowestTouchdownAltitude(const Vessel& v) {
+double LowestTouchdownAltitude(const Planet& planet, const Vessel& v) {
     double lowest = 0.0;
     for (int i = 0; i < 3; ++i) {
-        double h = AltitudeOf(v.state.pos_m + Mul(v.state.R, v.params.touchdown[i]));
+        double h = planet.AltitudeOf(v.state.pos_m + Mul(v.state.R, v.params.touchdown[i]));
         if (i == 0 || h < lowest) lowest = h;
     }
     return lowest;
 }
 
 // Resting on the ground: level on the touchdown plane, no vertical motion, the
-// horizontal motion slowed by friction and the wheel brakes until it stops.
+// horizontal motion over the ground slowed by friction and the wheel brakes until
+// it stops.
 static void RestOnGround(World& world, Vessel& v, double normal_N, double mass, double dt) {
+    const Planet& planet = world.Earth();
     FlightState& s = v.state;
     VECTOR3 up = Unit(s.pos_m);
     TouchdownPlane plane = TouchdownPlaneOf(v.params.touchdown);
-    double hdg = LandedHeadingOf(plane, s.R, s.pos_m);
-    Surface sf = SurfaceOf(s.pos_m);
-    VECTOR3 horizontal = s.vel_mps - up * Dot(s.vel_mps, up);
+    double hdg = LandedHeadingOf(planet, plane, s.R, s.pos_m);
+    Surface sf = planet.SurfaceOf(s.pos_m);
+    VECTOR3 overGround = s.vel_mps - planet.SurfaceVelocity(s.pos_m);
+    VECTOR3 horizontal = overGround - up * Dot(overGround, up);
     double speed = Length(horizontal);
     double decel = (v.params.maxWheelbrakeForce_N + kSkidFriction * normal_N) / mass;
     double slowed = std::fmax(0.0, speed - decel * dt);
     if (slowed < kRestSpeed_mps) {
-        PlaceLanded(v, sf.lng_rad, sf.lat_rad, hdg);
+        PlaceLanded(planet, v, sf.lng_rad, sf.lat_rad, hdg);
         world.Emit(world.MakeEvent("landed")
                        .Str("vessel", v.Name())
                        .Num("lng", sf.lng_rad * DEG)
                        .Num("lat", sf.lat_rad * DEG));
         return;
     }
-    LandedPose(plane, sf.lng_rad, sf.lat_rad, hdg, s.pos_m, s.R);
-    s.vel_mps = horizontal * (slowed / speed);
-    s.omega_radps = _V(0, 0, 0);
+    LandedPose(planet, plane, sf.lng_rad, sf.lat_rad, hdg, s.pos_m, s.R);
+    s.vel_mps = planet.SurfaceVelocity(s.pos_m) + horizontal * (slowed / speed);
+    s.omega_radps = TMul(s.R, planet.AngularVelocity());
 }
 
 void ResolveGroundContact(World& world, Vessel& v, double upForce, double weight, double mass,
                           double dt) {
     FlightState& s = v.state;
-    double lowest = LowestTouchdownAltitude(v);
+    double lowest = LowestTouchdownAltitude(world.Earth(), v);
     // A little hysteresis: a vessel balanced on its thrust does not flicker
     // between contact and flight over hops of a fraction of a millimetre.
     if (lowest > (s.contact ? kContactMargin_m : 0.0)) {
@@ -111,7 +115,7 @@ void ResolveGroundContact(World& world, Vessel& v, double upForce, double weight
         return;
     }
     VECTOR3 up = Unit(s.pos_m);
-    double vs = Dot(s.vel_mps, up);
+    double vs = Dot(s.vel_mps, up);  // the ground's own motion is level
     if (!s.contact)
         world.Emit(world.MakeEvent("touchdown").Str("vessel", v.Name()).Num("vspeed", vs));
     s.contact = true;

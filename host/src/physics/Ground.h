@@ -7,6 +7,9 @@
 // level frame that the touchdown plane's tilt is measured from, so a vessel with
 // level touchdown points has its forward axis along the heading.
 //
+// A landed vessel turns with the planet: its velocity is the ground's and its
+// angular velocity the planet's rotation, so it keeps both when it lifts off.
+//
 // A landed vessel is held by the ground against any sideways force and torque;
 // only forces that outweigh it along the vertical lift it off. A vessel that
 // comes down while moving slides on its touchdown points, slowed by sliding
@@ -14,6 +17,7 @@
 #pragma once
 
 #include "OrbiterAPI.h"
+#include "physics/Planet.h"
 
 namespace host {
 class Vessel;
@@ -31,18 +35,19 @@ struct TouchdownPlane {
 TouchdownPlane TouchdownPlaneOf(const VECTOR3 (&pts)[3]);
 
 // The attitude and position of a vessel landed at lng, lat with heading hdg.
-void LandedPose(const TouchdownPlane& plane, double lng_rad, double lat_rad, double hdg_rad,
-                VECTOR3& pos_m, MATRIX3& R);
-// Puts the vessel down: landed, at rest, its pose from lng, lat, hdg.
-void PlaceLanded(Vessel& v, double lng_rad, double lat_rad, double hdg_rad);
+void LandedPose(const Planet& planet, const TouchdownPlane& plane, double lng_rad, double lat_rad,
+                double hdg_rad, VECTOR3& pos_m, MATRIX3& R);
+// Puts the vessel down: landed, at rest on the ground, its pose from lng, lat, hdg.
+void PlaceLanded(const Planet& planet, Vessel& v, double lng_rad, double lat_rad, double hdg_rad);
 // The heading a landed vessel of attitude R at pos would keep.
-double LandedHeadingOf(const TouchdownPlane& plane, const MATRIX3& R, const VECTOR3& pos_m);
+double LandedHeadingOf(const Planet& planet, const TouchdownPlane& plane, const MATRIX3& R,
+                       const VECTOR3& pos_m);
 
 // Height of the centre of gravity above the ground [m]; a landed vessel's is
 // its touchdown plane's distance.
-double VesselAltitude(const Vessel& v);
+double VesselAltitude(const Planet& planet, const Vessel& v);
 // Height above the ground of the lowest touchdown point [m].
-double LowestTouchdownAltitude(const Vessel& v);
+double LowestTouchdownAltitude(const Planet& planet, const Vessel& v);
 
 // After the vessel has moved in free flight: meets the ground when a touchdown
 // point is below it. upForce_N is the non-gravity force along the local vertical,

@@ -63,7 +63,7 @@ Body Gather(World& world, Vessel& leader, double dt) {
     std::vector<Vessel*> parts = b.members;
     for (Vessel* m : b.members) AddChildren(world, *m, parts);
     for (Vessel* m : parts) {
-        Loads loads = StepLoads(*m, dt);
+        Loads loads = StepLoads(world.Earth(), *m, dt);
         VECTOR3 f = Mul(m->state.R, loads.force_N);
         b.force_N += f;
         // The part's torque and the moment of its force about the leader's centre.
@@ -75,23 +75,26 @@ Body Gather(World& world, Vessel& leader, double dt) {
     return b;
 }
 
+// Moves one body through the step; the planet already stands at the step's end,
+// where a landed body is put down again.
 void Advance(World& world, Body& b, double dt) {
+    const Planet& planet = world.Earth();
     FlightState& s = b.leader->state;
     double m = b.mass_kg > 0.0 ? b.mass_kg : 1.0;
     VECTOR3 up = Unit(s.pos_m);
-    double weight = m * Length(GravityAt(s.pos_m));
+    double weight = m * Length(planet.GravityAt(s.pos_m));
     double upForce = Dot(b.force_N, up);
     if (s.landed) {
         // Held by the ground until the forces on it outweigh it.
         if (upForce <= weight) {
-            PlaceLanded(*b.leader, s.lng_rad, s.lat_rad, s.hdg_rad);
+            PlaceLanded(planet, *b.leader, s.lng_rad, s.lat_rad, s.hdg_rad);
             return;
         }
         s.landed = false;  // the ground contact reports the lift-off once it is clear
     }
-    VECTOR3 a0 = b.force_N * (1.0 / m) + GravityAt(s.pos_m);
+    VECTOR3 a0 = b.force_N * (1.0 / m) + planet.GravityAt(s.pos_m);
     s.pos_m += s.vel_mps * dt + a0 * (0.5 * dt * dt);
-    VECTOR3 a1 = b.force_N * (1.0 / m) + GravityAt(s.pos_m);
+    VECTOR3 a1 = b.force_N * (1.0 / m) + planet.GravityAt(s.pos_m);
     s.vel_mps += (a0 + a1) * (0.5 * dt);
 
     // Euler's equations by a Runge-Kutta step with the torque held; the attitude
@@ -124,6 +127,9 @@ void Integrate(World& world, double dt) {
         if (attach::HasParent(world, *v) || attach::DockLeader(world, *v) != v) continue;
         bodies.push_back(Gather(world, *v, dt));
     }
+    // The forces were taken where the planet stood at the step's start; the
+    // bodies move through the step and meet the ground where it stands at its end.
+    world.TurnPlanetTo(world.SimTime() + dt);
     for (Body& b : bodies) {
         Advance(world, b, dt);
         attach::PlaceDockGroup(world, *b.leader);

@@ -1,45 +1,102 @@
 #include "physics/Planet.h"
 
 #include <cmath>
+#include <utility>
 
 #include "physics/VectorMath.h"
 
 namespace host::physics {
+namespace {
 
-VECTOR3 UpAt(double lng, double lat) {
-    return _V(std::cos(lat) * std::cos(lng), std::sin(lat), std::cos(lat) * std::sin(lng));
+constexpr double kSecondsPerDay = 86400.0;
+
+// Turns longitude l into l + a about the y axis.
+MATRIX3 TurnAboutY(double a) {
+    double c = std::cos(a), s = std::sin(a);
+    return _M(c, 0, -s, 0, 1, 0, s, 0, c);
 }
 
-Surface SurfaceOf(const VECTOR3& pos) {
+// Tilts the y axis by e toward +z about the x axis.
+MATRIX3 TiltAboutX(double e) {
+    double c = std::cos(e), s = std::sin(e);
+    return _M(1, 0, 0, 0, c, -s, 0, s, c);
+}
+
+}  // namespace
+
+Planet::Planet(PlanetParams params) : params_(std::move(params)) {
+    tilt_ = Mul(TurnAboutY(params_.lan_rad), TiltAboutX(params_.obliquity_rad));
+    SetTime(params_.lanMjd, 0.0);
+}
+
+double Planet::RotationRate() const {
+    return params_.sidRotPeriod_s != 0.0 ? 2.0 * PI / params_.sidRotPeriod_s : 0.0;
+}
+
+void Planet::SetTime(double mjd0, double simt) {
+    // The whole turns since the epoch are dropped before the seconds of the run are
+    // added, so the angle keeps its precision over decades.
+    double turns = params_.sidRotPeriod_s != 0.0
+                       ? (mjd0 - params_.lanMjd) * kSecondsPerDay / params_.sidRotPeriod_s
+                       : 0.0;
+    turns -= std::floor(turns);
+    angle_rad_ = params_.sidRotOffset_rad + 2.0 * PI * turns + RotationRate() * simt;
+    rotation_ = Mul(tilt_, TurnAboutY(angle_rad_));
+}
+
+VECTOR3 Planet::ToGlobal(const VECTOR3& p) const {
+    return Mul(rotation_, p);
+}
+
+VECTOR3 Planet::ToPlanet(const VECTOR3& g) const {
+    return TMul(rotation_, g);
+}
+
+VECTOR3 Planet::AngularVelocity() const {
+    // Ry(a) grows as Ry(a) [w] with w = (0, -1, 0) per radian in the planet's frame.
+    return ToGlobal(_V(0, -RotationRate(), 0));
+}
+
+VECTOR3 Planet::SurfaceVelocity(const VECTOR3& pos) const {
+    return Cross(AngularVelocity(), pos);
+}
+
+VECTOR3 Planet::UpAt(double lng, double lat) const {
+    return ToGlobal(
+        _V(std::cos(lat) * std::cos(lng), std::sin(lat), std::cos(lat) * std::sin(lng)));
+}
+
+Surface Planet::SurfaceOf(const VECTOR3& pos) const {
     Surface s;
     double r = Length(pos);
     if (r <= 0.0) return s;
-    s.lng_rad = std::atan2(pos.z, pos.x);
-    s.lat_rad = std::asin(std::fmax(-1.0, std::fmin(1.0, pos.y / r)));
+    VECTOR3 p = ToPlanet(pos);
+    s.lng_rad = std::atan2(p.z, p.x);
+    s.lat_rad = std::asin(std::fmax(-1.0, std::fmin(1.0, p.y / r)));
     return s;
 }
 
-MATRIX3 HorizonFrame(double lng, double lat) {
+MATRIX3 Planet::HorizonFrame(double lng, double lat) const {
     // East and north are the derivatives of the up vector by longitude and
     // latitude; east x up gives north in this left-handed frame.
     VECTOR3 east = _V(-std::sin(lng), 0.0, std::cos(lng));
-    VECTOR3 up = UpAt(lng, lat);
+    VECTOR3 up = _V(std::cos(lat) * std::cos(lng), std::sin(lat), std::cos(lat) * std::sin(lng));
     VECTOR3 north =
         _V(-std::sin(lat) * std::cos(lng), std::cos(lat), -std::sin(lat) * std::sin(lng));
-    return FromColumns(east, up, north);
+    return Mul(rotation_, FromColumns(east, up, north));
 }
 
-double AltitudeOf(const VECTOR3& pos) {
-    return Length(pos) - kPlanetRadius_m;
+double Planet::AltitudeOf(const VECTOR3& pos) const {
+    return Length(pos) - Radius();
 }
 
-VECTOR3 GravityAt(const VECTOR3& pos) {
+VECTOR3 Planet::GravityAt(const VECTOR3& pos) const {
     double r = Length(pos);
     if (r <= 0.0) return _V(0, 0, 0);
-    return pos * (-kPlanetGM_m3ps2 / (r * r * r));
+    return pos * (-GM() / (r * r * r));
 }
 
-HorizonAngles AnglesOf(const MATRIX3& R, double lng, double lat) {
+HorizonAngles Planet::AnglesOf(const MATRIX3& R, double lng, double lat) const {
     MATRIX3 H = HorizonFrame(lng, lat);
     // The vessel's axes in the horizon frame (x east, y up, z north).
     VECTOR3 x = TMul(H, Column(R, 0));
@@ -53,7 +110,7 @@ HorizonAngles AnglesOf(const MATRIX3& R, double lng, double lat) {
     return a;
 }
 
-MATRIX3 LevelAttitude(double lng, double lat, double hdg) {
+MATRIX3 Planet::LevelAttitude(double lng, double lat, double hdg) const {
     MATRIX3 H = HorizonFrame(lng, lat);
     double c = std::cos(hdg), s = std::sin(hdg);
     // In the horizon frame: forward along the heading, right a quarter turn clockwise of it.

@@ -424,7 +424,9 @@ void VESSEL::SaveDefaultState(FILEHANDLE scn) const {
         write("RVEL", Vec(s.rvel, 4));
     }
     write("AROT", Vec(s.arot, 3, host::kDeg));
-    if (std::string vrot = Vec(s.vrot, 4, host::kDeg); vrot != "0.0000 0.0000 0.0000")
+    // A landed vessel turns with the planet, which its place already says.
+    if (std::string vrot = Vec(s.vrot, 4, host::kDeg);
+        s.status != 1 && vrot != "0.0000 0.0000 0.0000")
         write("VROT", vrot);
 
     std::vector<double> tanks, thrusters;

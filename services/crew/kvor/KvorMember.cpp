@@ -27,6 +27,12 @@ std::vector<KvorMember*>& Members() {
     return members;
 }
 
+// The transpose of M times v: a global vector in the frame M turns into the global one.
+VECTOR3 TransposedTimes(const MATRIX3& M, const VECTOR3& v) {
+    return _V(M.m11 * v.x + M.m21 * v.y + M.m31 * v.z, M.m12 * v.x + M.m22 * v.y + M.m32 * v.z,
+              M.m13 * v.x + M.m23 * v.y + M.m33 * v.z);
+}
+
 double Dot(const VECTOR3& a, const VECTOR3& b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
 }
@@ -152,14 +158,17 @@ bool KvorMember::Settle() {
     VESSELSTATUS2 s;
     if (LandedStatus(s)) return true;
     if (GetAltitude() >= kStepOutHeightM) return false;  // a member in the air cannot stand
-    const VECTOR3& r = s.rpos;
+    // Place and heading are taken in the body's own frame, which turns in the global one.
+    MATRIX3 B;
+    oapiGetRotationMatrix(s.rbody, &B);
+    const VECTOR3 r = TransposedTimes(B, s.rpos);
     const double dist = std::sqrt(Dot(r, r));
     if (dist <= 0.0) return false;
     const double lng = std::atan2(r.z, r.x), lat = std::asin(r.y / dist);
     // Heading of the member's forward axis in the horizon frame (x east, z north).
     MATRIX3 R;
     GetRotationMatrix(R);
-    const VECTOR3 forward = _V(R.m13, R.m23, R.m33);
+    const VECTOR3 forward = TransposedTimes(B, _V(R.m13, R.m23, R.m33));
     const VECTOR3 east = _V(-std::sin(lng), 0, std::cos(lng));
     const VECTOR3 north =
         _V(-std::sin(lat) * std::cos(lng), std::cos(lat), -std::sin(lat) * std::sin(lng));
