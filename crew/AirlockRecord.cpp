@@ -26,6 +26,14 @@ int Truncate(double v) {
     return static_cast<int>(v);
 }
 
+// "Kvor_Role-Name" or "Kvor_Name" with something after the prefix and the role.
+bool HasMemberName(const char* vesselName) {
+    if (std::strlen(vesselName) <= kCrewPrefixChars) return false;
+    const char* text = vesselName + kCrewPrefixChars;
+    const char* dash = std::strchr(text, '-');
+    return (dash ? dash + 1 : text)[0] != '\0';
+}
+
 }  // namespace
 
 int AirlockRecord::InitRecord(OBJHANDLE h) {
@@ -157,7 +165,12 @@ int AirlockRecord::TakeTransferVessel(OBJHANDLE hTransfer) {
     CrewVesselRecord incoming;
     bool whole = ReadRecordFile(kTransferRecordPath, incoming);
     platform::RemoveSimFile(kTransferRecordPath);
-    if (!whole) return kScanNothing;
+    if (!whole) {
+        // Without its record the vessel carries nobody who could come aboard;
+        // left standing it would be passed over at every scan and saved for ever.
+        oapiDeleteVessel(hTransfer);
+        return kScanNothing;
+    }
     recordBuffer = incoming;
     crew::CopyText(entrantName, sizeof entrantName, recordBuffer.text);
     entrantAge = recordBuffer.age;
@@ -207,6 +220,9 @@ int AirlockRecord::ScanForEntrant() {
         entrantWeight = Truncate(pos.z);
         crew::CopyText(entrantName, sizeof entrantName, v->GetName(), kEntrantNameSize - 1);
         crew::ReplaceChar(entrantName, '_', ' ');
+        // One that has no member name can never come aboard: it is passed over,
+        // so that it does not bar the airlock to everybody behind it.
+        if (!HasMemberName(entrantName)) continue;
         if (!InsideBox(h)) continue;
         TakeEntrant(h);
         return kScanWalkedIn;

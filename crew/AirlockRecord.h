@@ -59,7 +59,8 @@ struct AirlockRecord {
     int DockedFreeSeats() const;
     int ScanForEntrant();
     // Creates the crew vessel of a leaving member (EVA, ejection, or transfer to
-    // the ship docked at dockIndex). vel, rot may be null.
+    // the ship docked at dockIndex). vel, rot may be null. Gives a launch
+    // result (LaunchResults.h).
     int LaunchCrewVessel(const char* text, int age, int param, int pulse, int weight,
                          const char* mesh, const VECTOR3* pos, const VECTOR3* rot,
                          const VECTOR3* vel);
@@ -67,11 +68,12 @@ struct AirlockRecord {
   private:
     int TakeTransferVessel(OBJHANDLE hTransfer);
     // The two kinds of launch: each fills the new vessel's status and name and
-    // writes the record file; a transfer gives 1 or a refusal code.
+    // writes the record file; each gives kLaunchTransfer or kLaunchEva, or the
+    // refusal (kLaunchNoRecord when the record file cannot be written).
     int PrepareTransfer(OBJHANDLE docked, const char* text, const CrewVesselRecord& person,
                         VESSELSTATUS& status, char* name);
-    void PrepareEva(const char* text, const CrewVesselRecord& person, const VECTOR3* pos,
-                    const VECTOR3* vel, VESSELSTATUS& status, char* name);
+    int PrepareEva(const char* text, const CrewVesselRecord& person, const VECTOR3* pos,
+                   const VECTOR3* vel, VESSELSTATUS& status, char* name);
     bool InsideBox(OBJHANDLE hOther) const;
     void TakeEntrant(OBJHANDLE hEntrant);
 };

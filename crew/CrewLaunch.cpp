@@ -10,19 +10,12 @@
 #include "CrewText.h"
 #include "CrewVesselNames.h"
 #include "CrewVesselRecord.h"
+#include "LaunchResults.h"
 
 namespace {
 
 constexpr double kSpinPushFactor = 5.0;  // [m] push along z per rad/s of pitch and yaw rate
-constexpr int kLookupNameLimit = 40;
-constexpr int kLaunchNameSize = 48;  // a 38-character name and its number suffix
-
-// Launch results besides 1 (EVA or ejection) and 2 (transfer).
-constexpr int kLaunchNoCrewPoint = -1;
-constexpr int kLaunchDockedClosed = -2;
-constexpr int kLaunchNoVessel = -3;
-constexpr int kLaunchUnreceivable = -4;
-constexpr int kLaunchNotCreated = 3;
+constexpr int kLaunchNameSize = 48;      // a 38-character name and its number suffix
 
 int OrDefault(int v, int lo, int hi, int fallback) {
     return v < lo || v > hi ? fallback : v;
@@ -113,12 +106,13 @@ int AirlockRecord::PrepareTransfer(OBJHANDLE docked, const char* text,
     char recordText[kVesselNameSize];
     crew::FormatText(recordText, sizeof recordText, "Kvor_%s", text);
     FillRecord(recordText, nullptr, person.age, person.pulse, person.param, person.weight, 0);
-    WriteRecordFile(kTransferRecordPath, recordBuffer);
-    return 1;
+    // Without its record the receiver could never take the member aboard.
+    if (!WriteRecordFile(kTransferRecordPath, recordBuffer)) return kLaunchNoRecord;
+    return kLaunchTransfer;
 }
 
-void AirlockRecord::PrepareEva(const char* text, const CrewVesselRecord& person, const VECTOR3* pos,
-                               const VECTOR3* vel, VESSELSTATUS& status, char* name) {
+int AirlockRecord::PrepareEva(const char* text, const CrewVesselRecord& person, const VECTOR3* pos,
+                              const VECTOR3* vel, VESSELSTATUS& status, char* name) {
     // A turning vessel throws the member forward, as if he stepped off a roundabout.
     VECTOR3 w;
     vessel->GetAngularVel(w);
@@ -133,7 +127,10 @@ void AirlockRecord::PrepareEva(const char* text, const CrewVesselRecord& person,
     vessel->Local2Rel(pos ? *pos : _V(0, 0, 0), status.rpos);
     crew::FormatText(name, kVesselNameSize, "Kvor_%s", text);
     FillRecord(name, person.mesh, person.age, person.pulse, person.param, person.weight, ejectMark);
-    WriteRecordFile(kEvaRecordPath, recordBuffer);
+    // The crew service takes its person from this file: without it the crew
+    // vessel would be the service's previous or default person.
+    if (!WriteRecordFile(kEvaRecordPath, recordBuffer)) return kLaunchNoRecord;
+    return kLaunchEva;
 }
 
 int AirlockRecord::LaunchCrewVessel(const char* text, int age, int param, int pulse, int weight,
@@ -141,9 +138,9 @@ int AirlockRecord::LaunchCrewVessel(const char* text, int age, int param, int pu
                                     const VECTOR3* vel) {
     CrewVesselRecord person{};
     crew::CopyText(person.mesh, sizeof person.mesh, mesh, kRecordTextSize - 2);
-    person.age = OrDefault(age, 0, 120, 41);
-    person.param = OrDefault(param, 0, 4000, 100);
-    person.pulse = OrDefault(pulse, 0, 140, 60);
+    person.age = OrDefault(age, kRecordMinAge, kRecordMaxAge, kRecordDefaultAge);
+    person.param = OrDefault(param, kRecordMinParam, kRecordMaxParam, kRecordDefaultParam);
+    person.pulse = OrDefault(pulse, kRecordMinPulse, kRecordMaxPulse, kRecordDefaultPulse);
     person.weight = weight;
     if (!vessel) return kLaunchNoVessel;
 
@@ -156,24 +153,21 @@ int AirlockRecord::LaunchCrewVessel(const char* text, int age, int param, int pu
         docked = dock ? vessel->GetDockStatus(dock) : nullptr;
     }
     const bool transfer = docked != nullptr;
-    if (transfer) {
-        int r = PrepareTransfer(docked, text, person, status, name);
-        if (r != 1) return r;
-    } else {
-        PrepareEva(text, person, pos, vel, status, name);
-    }
+    const int prepared = transfer ? PrepareTransfer(docked, text, person, status, name)
+                                  : PrepareEva(text, person, pos, vel, status, name);
+    if (prepared != kLaunchEva && prepared != kLaunchTransfer) return prepared;
 
     MakeVesselNameUnique(name, sizeof name);
     OBJHANDLE h = oapiCreateVessel(name, kCrewVesselClass, status);
     if (h && rot) ApplyEvaRotation(*rot, h);
     // A crew vessel the host refused to create is a failed launch: the member stays.
     if (!h) return kLaunchNotCreated;
-    if (!transfer) return 1;
+    if (!transfer) return kLaunchEva;
     VESSEL* created = oapiGetVesselInterface(h);
     if (!created) return kLaunchNotCreated;
     created->CreateAttachment(true, _V(person.age, person.pulse, person.weight), _V(0, 0, 0),
                               _V(0, 0, 0), kEntrantPointId, false);
-    return 2;
+    return kLaunchTransfer;
 }
 
 int CrewManager::SetEvaPlacement(VECTOR3 pos, VECTOR3 rot) {
@@ -232,12 +226,17 @@ int CrewManager::Leave(const char* name, bool eject) {
                                  static_cast<int>(member.weight), evaMeshBuffer, &evaPos, &evaRot,
                                  nullptr);
     }
-    if (r == 1 || r == 2) {
-        crew::CopyText(lastDeparture, sizeof lastDeparture, member.name);
-        RemoveCrew(member.name);
-        return r;
+    switch (r) {
+        case kLaunchEva:
+        case kLaunchTransfer:
+            crew::CopyText(lastDeparture, sizeof lastDeparture, member.name);
+            RemoveCrew(member.name);
+            return r == kLaunchEva ? kLeaveEva : kLeaveTransfer;
+        case kLaunchDockedClosed:
+            return kLeaveDockedAirlockClosed;
+        case kLaunchNoCrewPoint:
+            return kLeaveDockedNoCrewPoint;
+        default:  // no vessel, none created, or its record not written: the member stays
+            return kLeaveFailed;
     }
-    if (r == -2) return kLeaveDockedAirlockClosed;
-    if (r == -1) return kLeaveDockedNoCrewPoint;
-    return kLeaveFailed;
 }

@@ -10,27 +10,10 @@
 
 namespace {
 
-constexpr int kMinAge = 1, kMaxAge = 140;  // [years]
-constexpr int kMinPulse = 0, kMaxPulse = 180;
-constexpr int kMinWeight = 5, kMaxWeight = 300;  // [kg]
-constexpr int kLookupNameLimit = 40;             // names this long are never looked up
 constexpr int kArrivalTextChars = 32;
 
 int Clamp(int v, int lo, int hi) {
     return v < lo ? lo : (v > hi ? hi : v);
-}
-
-// A role code goes into the scenario value "role-name-age-pulse-weight" and
-// into crew vessel names: a '-' or a blank in it would break both, so they are
-// left out; then the first four characters are kept.
-void CopyRoleCode(char* dst, size_t size, const char* role) {
-    char filtered[kRoleCodeSize] = {};
-    size_t n = 0;
-    for (const char* c = role; c && *c && n < kRoleCodeMaxChars; ++c) {
-        if (*c == '-' || *c == ' ' || *c == '\t') continue;
-        filtered[n++] = *c;
-    }
-    crew::CopyText(dst, size, filtered);
 }
 
 }  // namespace
@@ -139,7 +122,7 @@ int CrewManager::AddCrew(const char* name, int age, int pulse, int weight, const
     CrewMember& m = roster[crewCount];
     crew::CopyText(m.name, sizeof m.name, name, kCrewNameMaxChars);
     crew::SanitizeName(m.name);
-    CopyRoleCode(m.roleCode, sizeof m.roleCode, roleCode);
+    crew::CopyRoleCode(m.roleCode, sizeof m.roleCode, roleCode);
     m.age = Clamp(age, kMinAge, kMaxAge);
     m.pulse = Clamp(pulse, kMinPulse, kMaxPulse);
     m.weight = Clamp(weight, kMinWeight, kMaxWeight);

@@ -12,10 +12,6 @@ const char kCrewItem[] = "KVORCREW";
 constexpr size_t kCrewItemChars = 8;
 constexpr size_t kValueSize = 400;  // a value is read up to 399 characters
 constexpr size_t kNumberChars = 5;  // each number field is read from its first 5 characters
-constexpr int kMinAge = 1, kMaxAge = 140;
-// Pulse 0 is a pulse that AddCrew keeps, so a saved member with it must load again.
-constexpr int kMinPulse = 0, kMaxPulse = 180;
-constexpr int kMinWeight = 5, kMaxWeight = 300;
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
@@ -42,8 +38,9 @@ bool InRange(int v, int lo, int hi) {
 // Fills m from a value "role-name-age-pulse-weight"; false when a field is missing or out of range.
 bool ParseCrewValue(const char* value, CrewMember& m) {
     if (value[0] != '-') {
-        crew::CopyText(m.roleCode, sizeof m.roleCode, value, kRoleCodeMaxChars);
-        if (char* dash = std::strchr(m.roleCode, '-')) *dash = '\0';
+        const char* dash = std::strchr(value, '-');
+        crew::CopyRoleCode(m.roleCode, sizeof m.roleCode, value,
+                           dash ? static_cast<size_t>(dash - value) : SIZE_MAX);
     }
     const char* name = NextField(value);
     if (!name) return false;

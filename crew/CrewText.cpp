@@ -1,17 +1,31 @@
 #include "CrewText.h"
 
+#include "CrewLimits.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
 namespace crew {
 
+bool IsNameLetterOrDigit(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+}
+
 void SanitizeName(char* text) {
     for (char* c = text; c && *c; ++c) {
-        unsigned char u = static_cast<unsigned char>(*c);
-        bool allowed = (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
-        if (!allowed) *c = ' ';
+        if (!IsNameLetterOrDigit(*c)) *c = ' ';
     }
+}
+
+void CopyRoleCode(char* dst, size_t size, const char* role, size_t maxChars) {
+    char filtered[kRoleCodeSize] = {};
+    size_t n = 0;
+    for (size_t i = 0; role && i < maxChars && role[i] && n < kRoleCodeMaxChars; ++i) {
+        if (IsNameLetterOrDigit(role[i])) filtered[n++] = role[i];
+    }
+    CopyText(dst, size, filtered);
 }
 
 void ReplaceChar(char* text, char from, char to) {

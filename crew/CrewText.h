@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "BoundedText.h"
 
@@ -13,8 +14,17 @@ namespace crew {
 using ::CopyText;
 using ::FormatText;
 
+// An ASCII letter or digit: what names and role codes are made of.
+bool IsNameLetterOrDigit(char c);
+
 // Every character that is not an ASCII letter or digit becomes a blank.
 void SanitizeName(char* text);
+
+// A role code goes into the scenario value "role-name-age-pulse-weight" and
+// into crew vessel names: only ASCII letters and digits come back from both (a
+// '-', ';', ':' or blank would cut the line or the name), so anything else of
+// the first maxChars characters of role is left out; then at most four are kept.
+void CopyRoleCode(char* dst, size_t size, const char* role, size_t maxChars = SIZE_MAX);
 
 // Replaces every 'from' in text by 'to'.
 void ReplaceChar(char* text, char from, char to);

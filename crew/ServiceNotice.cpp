@@ -32,7 +32,8 @@ void CrewManager::ShowServiceNotice(const char* addonName) {
     const double rem = noticeEnd - t;
     if (rem > kNoticeBlinkS) {
         if (std::fmod(t, kNoticeCycleS) < kNoticeFirstTextS)
-            crew::FormatText(line, kDebugLineSize, kDownloadText, addon, VEXA_CREW_DOWNLOAD_URL, rem);
+            crew::FormatText(line, kDebugLineSize, kDownloadText, addon, VEXA_CREW_DOWNLOAD_URL,
+                             rem);
         else if (serviceOutdated == 1)
             crew::FormatText(line, kDebugLineSize, kOutdatedText, rem);
         else

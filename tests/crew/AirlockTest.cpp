@@ -184,7 +184,7 @@ TEST(Scan, AFullShipLeavesTheCrewVesselOutsideUntilASeatIsFree) {
     });
 }
 
-TEST(Scan, PassesOverVesselsThatCarryNoMemberAndTransferVesselsForOtherShips) {
+TEST(Scan, PassesOverVesselsThatCarryNoMemberOrNoNameAndTransferVesselsForOtherShips) {
     InFreshProcess([] {
         CrewSim sim;
         sim.Write("Config/Vessels/KvorOne.cfg",
@@ -200,12 +200,17 @@ TEST(Scan, PassesOverVesselsThatCarryNoMemberAndTransferVesselsForOtherShips) {
         sim.Landed("Kvor_One_Point", "KvorOne", -1.0, 4.5);
         sim.Landed("Kvor_Wrong_Last", "KvorLast", -2.0, 4.5);
         sim.Landed("Crew_Ship", "Ship", -1.5, 30);
+        // Crew vessels without a member name can never come aboard: they must
+        // not bar the airlock to the member behind them.
+        sim.Landed("Kvor_", "Kvor", -1.2, 4.5);
+        sim.Landed("Kvor_Capt-", "Kvor", -1.8, 4.5);
         sim.Landed("Kvor_Capt-John_Smith", "Kvor", -1.5, 5.0);
         ScanNow(crew);
         EXPECT_EQ(StepAndScan(sim, crew), 1);
         EXPECT_EQ(crew.CrewCount(), 1);
         EXPECT_EQ(std::string(crew.CrewNameAt(0)), "John Smith");
-        for (const char* left : {"KvorTOtherShip", "Kvor_One_Point", "Kvor_Wrong_Last"})
+        for (const char* left :
+             {"KvorTOtherShip", "Kvor_One_Point", "Kvor_Wrong_Last", "Kvor_", "Kvor_Capt-"})
             EXPECT_NE(oapiGetObjectByName(left), nullptr) << left;
     });
 }

@@ -208,6 +208,27 @@ struct Docked {
     }
 };
 
+// A record that cannot be written (a folder stands in its place) is a failed
+// launch: the member stays aboard, no crew vessel goes out with whatever person
+// the crew service read last.
+TEST(Eva, ARecordThatCannotBeWrittenIsAFailedLaunchAndTheMemberStays) {
+    for (const char* record : {"Config/Kvortmp.cfg", "Config/KvortmpT.cfg"}) {
+        InFreshProcess([&] {
+            const bool transfer = std::string(record) == "Config/KvortmpT.cfg";
+            Docked d;
+            if (!transfer) CrewSim::I(d.s1)->Undock(0);
+            fs::create_directories(record);
+            const double mass = oapiGetEmptyMass(d.s1);
+            const DWORD vessels = oapiGetVesselCount();
+            EXPECT_EQ(d.c1.SendOnEva("John Smith"), -6) << record;
+            EXPECT_EQ(d.c1.CrewCount(), 1);
+            EXPECT_EQ(std::string(d.c1.LastDepartureName()), "");
+            EXPECT_DOUBLE_EQ(oapiGetEmptyMass(d.s1), mass);
+            EXPECT_EQ(oapiGetVesselCount(), vessels) << "a crew vessel went out";
+        });
+    }
+}
+
 TEST(Transfer, AMemberPassesIntoTheDockedShipsAirlockAndIsTakenAboardThere) {
     InFreshProcess([] {
         Docked d;
@@ -331,7 +352,9 @@ TEST_P(ReceiveTest, OnlyAWholeRecordBringsAMemberAboard) {
             EXPECT_EQ(std::string(crew.CrewRoleOf("Ann Lee")), "Sci");
             EXPECT_EQ(oapiGetObjectByName("KvorTShip1"), nullptr);
         } else {
-            EXPECT_NE(oapiGetObjectByName("KvorTShip1"), nullptr);
+            // A full ship leaves the transfer vessel for later; one without its
+            // record can never come aboard and is not left standing for ever.
+            EXPECT_EQ(oapiGetObjectByName("KvorTShip1") != nullptr, what == "full");
             EXPECT_EQ(crew.CrewAgeOf("Ann Lee"), -1);
         }
         // A full ship leaves the file for later; otherwise it is used once.

@@ -130,6 +130,32 @@ TEST(CrewLines, ASavedRosterLoadsBackIntoAnotherVesselExactly) {
     });
 }
 
+// A role code goes into the crew line and into the crew vessel's name: what
+// ';' (a comment), ':' (name:class), '-' or a blank would cut is left out, both
+// when a member is added and when a line is read.
+TEST(CrewLines, RoleCodesHoldOnlyWhatTheLineAndTheVesselNameCarryBack) {
+    for (const char* role : {"C;pt", "C:pt", "C-pt", "C pt", "C\xe9pt", "C_pt"}) {
+        InFreshProcess([&] {
+            CrewSim sim;
+            CrewManager from, to;
+            ReadyShip(sim, from, "Ship1");
+            ASSERT_EQ(from.AddCrew("John", 41, 60, 75, role), 1);
+            EXPECT_STREQ(from.CrewRoleAt(0), "Cpt") << role;
+            const std::vector<std::string> lines = Written(from);
+            ASSERT_EQ(lines, std::vector<std::string>{"  KVORCREW Cpt-John-41-60-75"}) << role;
+            ReadyShip(sim, to, "Ship2", 30, 0);
+            // A line typed with such a role (a '-' or blank there ends the field).
+            if (role[1] != '-' && role[1] != ' ') {
+                const std::string typed = std::string("KVORCREW ") + role + "-John-41-60-75";
+                EXPECT_EQ(to.ReadCrewStateLine(typed.c_str()), 1) << typed;
+                EXPECT_STREQ(to.CrewRoleAt(0), "Cpt") << typed;
+            }
+            ASSERT_EQ(from.SendOnEva("John"), 1);
+            EXPECT_NE(oapiGetObjectByName("Kvor_Cpt-John"), nullptr) << role;
+        });
+    }
+}
+
 TEST(CrewLines, TheFirstLineStartsTheRosterAfreshAndTheSeatLimitHolds) {
     InFreshProcess([] {
         CrewSim sim;
