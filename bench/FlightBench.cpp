@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "BenchWorld.h"
 #include "VesselAPI.h"
 #include "core/World.h"
 
@@ -13,6 +14,7 @@ constexpr double kOrbitRadius_m = 6371010.0 + 400e3;
 constexpr double kOrbitSpeed_mps = 7668.6;  // circular at 400 km
 
 void FillWorld(host::World& world, int count) {
+    bench::ScratchRoot::Get();
     for (int i = 0; i < count; ++i) {
         host::VesselCreation how;
         how.name = "Box" + std::to_string(i);
@@ -44,5 +46,3 @@ void BM_WorldStep(benchmark::State& state) {
 BENCHMARK(BM_WorldStep)->Arg(1)->Arg(100)->Arg(1000)->Complexity()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -7,25 +7,13 @@
 
 #include <cmath>
 
+#include "AirfoilTables.h"
+
 namespace {
 
+using namespace airfoil;
+
 constexpr double kRadPerDeg = 0.017453292519943295;
-
-constexpr int kVerticalPoints = 29;
-const double kVerticalDeg[kVerticalPoints] = {
-    -180, -165, -150, -135, -120, -105, -90, -75, -60, -45, -30, -25, -20, -15, -10,
-    -5,   0,    5,    10,   15,   20,   25,  30,  60,  90,  120, 150, 165, 180};
-// Lift only for flow from below and behind, peaking at -105 degrees.
-const double kVerticalCl[kVerticalPoints] = {0, 0, -0.4, 0, 0.7, 1.0, 0.8, 0, 0, 0, 0, 0, 0, 0, 0,
-                                             0, 0, 0,    0, 0,   0,   0,   0, 0, 0, 0, 0, 0, 0};
-const double kVerticalCm[kVerticalPoints] = {
-    -0.015, -0.008, -0.018, -0.027, -0.03,  -0.033, -0.031, -0.025, -0.017, -0.011,
-    -0.005, 0,      0.03,   0.003,  0.001,  0,      0,      -0.001, -0.004, -0.008,
-    -0.011, -0.014, -0.018, -0.03,  -0.031, -0.017, -0.005, -0.003, -0.015};
-
-constexpr int kHorizontalPoints = 8;
-const double kHorizontalDeg[kHorizontalPoints] = {-180, -135, -90, -45, 45, 90, 135, 180};
-const double kHorizontalCl[kHorizontalPoints] = {0, 0.3, 0, -0.3, 0.3, 0, -0.3, 0};
 
 double gVerticalRad[kVerticalPoints];
 bool gVerticalBuilt = false;

@@ -1,0 +1,95 @@
+// The two airfoil coefficient functions against their floor: a bare linear
+// interpolation over the same breakpoint table, with the same angles.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "AirfoilCoeffs.h"
+#include "AirfoilTables.h"
+#include "Figures.h"
+
+namespace {
+
+constexpr double kRadPerDeg = 0.017453292519943295;
+constexpr double kMach = 0.2;
+constexpr int kAngles = 1024;
+
+// Angles spread over the whole circle, in a scrambled order, as a flight
+// brings them: no branch predictor learns the interval.
+const std::vector<double>& Angles() {
+    static const std::vector<double> angles = [] {
+        std::vector<double> a(kAngles);
+        for (int i = 0; i < kAngles; ++i)
+            a[i] = -PI + 2 * PI * ((i * 389) % kAngles + 0.5) / kAngles;
+        return a;
+    }();
+    return angles;
+}
+
+// The floor: find the interval, interpolate the lift.
+template <int N>
+struct Table {
+    double rad[N];
+    const double* value;
+    explicit Table(const double (&deg)[N], const double* v) : value(v) {
+        for (int i = 0; i < N; ++i) rad[i] = deg[i] * kRadPerDeg;
+    }
+    double operator()(double angle) const {
+        int i = 0;
+        while (i < N - 2 && angle > rad[i + 1]) ++i;
+        return value[i] + (value[i + 1] - value[i]) * (angle - rad[i]) / (rad[i + 1] - rad[i]);
+    }
+};
+
+template <typename F>
+void Sweep(benchmark::State& state, F&& f) {
+    const auto& angles = Angles();
+    size_t k = 0;
+    for (auto _ : state) {
+        f(angles[k]);
+        k = (k + 1) & (kAngles - 1);
+    }
+}
+
+void BM_VerticalAirfoilCoeffs(benchmark::State& state) {
+    Sweep(state, [](double a) {
+        double cl, cm, cd;
+        VerticalAirfoilCoeffs(nullptr, a, kMach, 1e6, nullptr, &cl, &cm, &cd);
+        benchmark::DoNotOptimize(cl);
+        benchmark::DoNotOptimize(cm);
+        benchmark::DoNotOptimize(cd);
+    });
+}
+void BM_VerticalFloor(benchmark::State& state) {
+    static const Table<airfoil::kVerticalPoints> table(airfoil::kVerticalDeg, airfoil::kVerticalCl);
+    Sweep(state, [](double a) { benchmark::DoNotOptimize(table(a)); });
+}
+void BM_HorizontalAirfoilCoeffs(benchmark::State& state) {
+    Sweep(state, [](double a) {
+        double cl, cm, cd;
+        HorizontalAirfoilCoeffs(nullptr, a, kMach, 1e6, nullptr, &cl, &cm, &cd);
+        benchmark::DoNotOptimize(cl);
+        benchmark::DoNotOptimize(cm);
+        benchmark::DoNotOptimize(cd);
+    });
+}
+void BM_HorizontalFloor(benchmark::State& state) {
+    static const Table<airfoil::kHorizontalPoints> table(airfoil::kHorizontalDeg,
+                                                         airfoil::kHorizontalCl);
+    Sweep(state, [](double a) { benchmark::DoNotOptimize(table(a)); });
+}
+
+BENCHMARK(BM_VerticalAirfoilCoeffs);
+BENCHMARK(BM_VerticalFloor);
+BENCHMARK(BM_HorizontalAirfoilCoeffs);
+BENCHMARK(BM_HorizontalFloor);
+
+const int kSummary = bench::AddSummary("Airfoils (ns a call)", [] {
+    bench::Figure("VerticalAirfoilCoeffs", bench::Ns("BM_VerticalAirfoilCoeffs"), "ns",
+                  "interpolation", bench::Ns("BM_VerticalFloor"), "within 2x the floor");
+    bench::Figure("HorizontalAirfoilCoeffs", bench::Ns("BM_HorizontalAirfoilCoeffs"), "ns",
+                  "interpolation", bench::Ns("BM_HorizontalFloor"), "within 2x the floor");
+});
+
+}  // namespace
