@@ -20,7 +20,7 @@ using namespace host::physics;
 constexpr float kSky[4] = {0.62f, 0.76f, 0.90f, 1.0f};
 constexpr float kGround[4] = {0.42f, 0.50f, 0.36f, 1.0f};
 constexpr float kShadow[4] = {0.22f, 0.26f, 0.20f, 1.0f};
-constexpr float kLight[4] = {0.55f, 0.8f, 0.25f, 0.0f};  // eye space: from above, right, behind
+constexpr float kLight[4] = {0.45f, 0.6f, 0.65f, 0.0f};  // eye space: from above, right, behind
 constexpr float kAmbientLight[4] = {0.38f, 0.38f, 0.40f, 1.0f};
 constexpr double kGroundHalf_m = 40000.0;  // to the horizon of every view
 

@@ -6,13 +6,9 @@
 
 #include "Runner.h"
 #include "core/World.h"
-#include "render/Camera.h"
-#include "render/HudOverlay.h"
 #include "render/OffscreenGl.h"
 #include "render/PngFile.h"
-#include "render/Scene.h"
-#include "ui/Frame.h"
-#include "ui/UiState.h"
+#include "render/Picture.h"
 
 namespace simhost {
 
@@ -33,9 +29,7 @@ namespace {
 
 struct RenderOptions {
     std::string vessel, out;
-    render::View view = render::View::Exterior;
-    int width = 320, height = 240;
-    bool hud = false;
+    render::PictureSpec picture;
 };
 
 bool ParseSize(const std::string& text, int& w, int& h) {
@@ -75,18 +69,18 @@ bool TakeOptions(int argc, char** argv, RenderOptions& r, std::vector<std::strin
             at = value;
         } else if (arg == "--view") {
             if (!next()) return false;
-            if (!render::ParseView(value, r.view))
+            if (!render::ParseView(value, r.picture.view))
                 return error = "--view takes exterior, cockpit, top, side or front, not '" + value +
                                "'",
                        false;
         } else if (arg == "--size") {
             if (!next()) return false;
-            if (!ParseSize(value, r.width, r.height))
+            if (!ParseSize(value, r.picture.width, r.picture.height))
                 return error = "--size takes WxH, 1 to " + std::to_string(render::kMaxSide_px) +
                                " pixels a side, not '" + value + "'",
                        false;
         } else if (arg == "--hud") {
-            r.hud = true;
+            r.picture.hud = true;
         } else {
             rest.push_back(argv[i]);
         }
@@ -129,23 +123,11 @@ int RenderMain(int argc, char** argv, RunOptionParser parseRunOptions) {
     if (!vessel)
         return Fail("no vessel '" + r.vessel + "' at t = " + std::to_string(world.SimTime()) + " s",
                     2);
-    // Before the first step no frame has been drawn, so no visual exists yet.
-    if (vessel->visuals.empty()) host::ui::DrawFrame(world);
-
-    render::Scene scene;
-    if (!render::BuildScene(world, *vessel, r.view, scene, error)) return Fail(error, 1);
-    render::Camera camera = render::MakeCamera(scene, r.view, r.width, r.height);
-    render::Image image;
-    if (!render::DrawScene(scene, camera, image, error)) return Fail(error, 1);
-    if (r.hud) {
-        const host::UiState& ui = world.Ui();
-        if (ui.hudVessel == vessel->Name())
-            render::DrawHudTexts(ui.hudShown, ui.hudHeight_px, image);
-        else
-            std::fprintf(stderr, "simhost: the HUD is the focus vessel's; %s has none drawn\n",
-                         vessel->Name().c_str());
-    }
-    if (!render::WritePng(runner.UserPath(r.out), image, error)) return Fail(error, 1);
+    if (r.picture.hud && vessel != world.Focus())
+        return Fail("--hud: the HUD is the focus vessel's, and " + r.vessel + " is not it", 2);
+    render::Picture picture;
+    if (!render::TakePicture(world, *vessel, r.picture, picture, error)) return Fail(error, 1);
+    if (!render::WritePng(runner.UserPath(r.out), picture.image, error)) return Fail(error, 1);
     return runner.Finish();
 }
 

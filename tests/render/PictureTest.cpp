@@ -1,0 +1,135 @@
+// Pictures of the helicopter, drawn in the test process and compared region by
+// region: a region where a part moves must change with it, while a region of an
+// unmoved part stays as it was, so a picture that merely changed as a whole
+// does not pass.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+
+#include "render/Picture.h"
+#include "support/PreparedRun.h"
+
+namespace {
+
+using simhost::render::Picture;
+using simhost::render::View;
+
+// Engine on, lift-off, gear up, the left front airlock door open.
+constexpr const char* kFlying =
+    "at 1 key K\n"
+    "at 11 thrust hover 1.0\n"
+    "at 12 thrust hover 0.6\n"
+    "at 13 key G\n"
+    "at 14 key D\n";
+constexpr double kFlyingAt_s = 20.0;
+
+// Points of the helicopter's exterior mesh [m, vessel frame].
+const VECTOR3 kLeftMainWheel = {{-0.9, -2.15, 2.110673}};  // gear down
+const VECTOR3 kDiscPoint = {{2.83, 2.43, 5.33}};           // over the disc, between blades
+const VECTOR3 kTailBoomSide = {{-0.3, 0.3, -3.0}};         // left face of the boom
+const VECTOR3 kTailBoomTop = {{0.0, 0.6, -5.0}};           // top of the boom, past the disc
+
+class PictureRun : public PreparedRun {
+  public:
+    // Runs the scenario (with the script text, if any) to `at` and pictures VEXA-1.
+    Picture Take(const std::string& scenario, const std::string& script, double at, View view) {
+        simhost::RunOptions o;
+        o.scenario = scenario;
+        o.until = at;
+        if (!script.empty()) {
+            o.script = (dir_ / "fixture.script").string();
+            std::ofstream(o.script) << script;
+        }
+        Prepare(o);
+        std::string error;
+        Picture p;
+        if (!Ready()) return p;
+        EXPECT_TRUE(runner_->Advance(error)) << error;
+        host::Vessel* v = World().FindByName("VEXA-1");
+        EXPECT_NE(v, nullptr);
+        if (v)
+            EXPECT_TRUE(
+                simhost::render::TakePicture(World(), *v, {view, 320, 240, false}, p, error))
+                << error;
+        return p;
+    }
+};
+
+struct Rgb {
+    double r = 0, g = 0, b = 0;
+};
+
+// Mean colour of the 5x5 pixels round where `point` lands in the picture.
+Rgb RegionAt(const Picture& p, const VECTOR3& point) {
+    double px = 0, py = 0;
+    EXPECT_TRUE(simhost::render::Project(p.camera, point, px, py));
+    const int cx = static_cast<int>(px), cy = static_cast<int>(py);
+    EXPECT_TRUE(cx >= 2 && cy >= 2 && cx < p.image.width - 2 && cy < p.image.height - 2)
+        << "point lands at " << px << ", " << py;
+    Rgb m;
+    int n = 0;
+    for (int y = cy - 2; y <= cy + 2; ++y) {
+        for (int x = cx - 2; x <= cx + 2; ++x) {
+            if (x < 0 || y < 0 || x >= p.image.width || y >= p.image.height) continue;
+            const uint8_t* q = p.image.Pixel(x, y);
+            m.r += q[0], m.g += q[1], m.b += q[2], ++n;
+        }
+    }
+    if (n) m.r /= n, m.g /= n, m.b /= n;
+    return m;
+}
+
+double Difference(const Rgb& a, const Rgb& b) {
+    return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+}
+
+constexpr double kChanged = 60.0;  // summed over the three channels, 0..765
+constexpr double kSame = 12.0;
+
+Picture Take(const std::string& scenario, const std::string& script, double at, View view) {
+    PictureRun run;
+    return run.Take(scenario, script, at, view);
+}
+
+TEST(PictureTest, GearRegionChangesWithTheGearAndTheBoomStays) {
+    Picture landed = Take("FlightPad", "", 0.0, View::Side);
+    Picture flying = Take("FlightPad", kFlying, kFlyingAt_s, View::Side);
+    ASSERT_FALSE(landed.image.rgba.empty());
+    ASSERT_FALSE(flying.image.rgba.empty());
+    Rgb wheel = RegionAt(landed, kLeftMainWheel);
+    EXPECT_LT(wheel.r + wheel.g + wheel.b, 150) << "the tyre is dark";
+    EXPECT_GT(Difference(wheel, RegionAt(flying, kLeftMainWheel)), kChanged);
+    EXPECT_LT(Difference(RegionAt(landed, kTailBoomSide), RegionAt(flying, kTailBoomSide)), kSame);
+}
+
+TEST(PictureTest, DiscRegionShowsTheRotorDiscOnlyAtSpeed) {
+    Picture stopped = Take("FlightPad", "", 0.0, View::Top);
+    Picture spinning = Take("FlightPad", kFlying, kFlyingAt_s, View::Top);
+    ASSERT_FALSE(stopped.image.rgba.empty());
+    ASSERT_FALSE(spinning.image.rgba.empty());
+    Rgb bare = RegionAt(stopped, kDiscPoint), disc = RegionAt(spinning, kDiscPoint);
+    EXPECT_GT(Difference(bare, disc), kChanged);
+    EXPECT_GT(disc.b, disc.g) << "the disc is bluish glass over the ground";
+    EXPECT_LT(Difference(RegionAt(stopped, kTailBoomTop), RegionAt(spinning, kTailBoomTop)), kSame);
+}
+
+TEST(PictureTest, CargoInItsSlotIsDrawnWhereTheSlotMeshSits) {
+    // FlightPad's helicopter, with a barrel in its slot.
+    const std::string withBarrel =
+        "BEGIN_FOCUS\n  Ship VEXA-1\nEND_FOCUS\nBEGIN_SHIPS\nVEXA-1:VEXA550\n"
+        "  STATUS Landed Earth\n  POS -80.6758960 28.5227640\n  HEADING 90.00\n"
+        "  HOLK @@0,1,1,200,Barrel,\nEND\nEND_SHIPS\n";
+    PictureRun cargo;
+    const std::string path = (cargo.Dir() / "Barrel.scn").string();
+    std::ofstream(path) << withBarrel;
+    Picture loaded = cargo.Take(path, "", 0.0, View::Side);
+    Picture empty = Take("FlightPad", "", 0.0, View::Side);
+    ASSERT_FALSE(loaded.image.rgba.empty());
+    VECTOR3 slot = {{0, 0, 0}};
+    ASSERT_TRUE(cargo.World().FindByName("VEXA-1")->Interface()->GetMeshOffset(24, slot));
+    EXPECT_GT(Difference(RegionAt(loaded, slot), RegionAt(empty, slot)), kChanged);
+    EXPECT_LT(Difference(RegionAt(loaded, kTailBoomSide), RegionAt(empty, kTailBoomSide)), kSame);
+}
+
+}  // namespace
