@@ -20,6 +20,9 @@ void ApplyClassConfig(Vessel& v) {
         if (!mass) break;
         vi.CreatePropellantResource(*mass);
     }
+    // The simulator's older form: one tank of MaxFuel kg.
+    if (auto fuel = c.Number("MaxFuel"); fuel && *fuel > 0 && !c.Number("PropellantResource1"))
+        vi.CreatePropellantResource(*fuel);
     if (auto td = c.Numbers("TouchdownPoints"); td.size() == 9)
         vi.SetTouchdownPoints(_V(td[0], td[1], td[2]), _V(td[3], td[4], td[5]),
                               _V(td[6], td[7], td[8]));

@@ -2,14 +2,33 @@
 
 #include <strings.h>
 
+#include "platform/SimPath.h"
+
 namespace host {
 
-std::unique_ptr<Module> Module::Load(const std::string& name, std::string& error) {
+namespace {
+
+// "Module = VEXA550" names Modules\VEXA550.dll; the platform maps .dll to .so.
+std::string SimPathOf(const std::string& name) {
     std::string path = "Modules\\" + name;
-    // "Module = VEXA550" names Modules\VEXA550.dll; the platform maps .dll to .so.
     size_t dot = name.find_last_of('.');
     size_t slash = name.find_last_of("\\/");
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) path += ".dll";
+    return path;
+}
+
+}  // namespace
+
+bool Module::Present(const std::string& name) {
+    std::string path = SimPathOf(name), found;
+    if (platform::ResolveSimPath(path, found)) return true;
+    if (path.size() > 4 && ::strcasecmp(path.c_str() + path.size() - 4, ".dll") == 0)
+        path.replace(path.size() - 4, 4, ".so");
+    return platform::ResolveSimPath(path, found);
+}
+
+std::unique_ptr<Module> Module::Load(const std::string& name, std::string& error) {
+    const std::string path = SimPathOf(name);
     auto m = std::unique_ptr<Module>(new Module());
     m->name_ = name;
     m->lib_ = platform::LoadLibraryFile(path.c_str());

@@ -16,6 +16,9 @@ class Module {
 
     // Loads Modules\<name> (".dll" or no ending: this system's library).
     static std::unique_ptr<Module> Load(const std::string& name, std::string& error);
+    // Whether Modules\<name> is there at all, as this system's library or as the
+    // ".dll" the name gives.
+    static bool Present(const std::string& name);
     ~Module();
 
     const std::string& Name() const { return name_; }

@@ -68,6 +68,12 @@ class Vessel {
     std::vector<std::string> pendingLinks;
     // Standard lines the host keeps without acting on them (NAVFREQ, XPDR), written back as read.
     std::vector<std::string> keptLines;
+    // Lines of its scenario block written back as they were read: a stand-in's
+    // module lines, links its absent module would have made possible.
+    std::vector<std::string> verbatimLines;
+    // The module its class names when that module is not here: the vessel is a
+    // plain stand-in built from its configuration.
+    std::string absentModule;
     // The interface of a vessel without module (a plain VESSEL2 made by the host).
     std::unique_ptr<VESSEL> plainInterface;
 

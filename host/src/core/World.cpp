@@ -1,6 +1,7 @@
 #include "core/World.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <utility>
@@ -106,9 +107,17 @@ Vessel* World::CreateVessel(const VesselCreation& how, std::string& error) {
     ClassConfig config;
     if (!config.Load(how.className, error)) return nullptr;
     Module* module = nullptr;
+    std::string absentModule;
     if (auto moduleName = config.Value("Module"); moduleName && !moduleName->empty()) {
-        module = LoadModule(*moduleName, error);
-        if (!module) return nullptr;
+        if (!strictModules && !modules_.count(*moduleName) && !Module::Present(*moduleName)) {
+            // The simulator's own classes name its Windows libraries: the vessel
+            // still comes, as a plain one from its configuration.
+            absentModule = *moduleName;
+            WarnAbsentModule(how.className, absentModule);
+        } else {
+            module = LoadModule(*moduleName, error);
+            if (!module) return nullptr;
+        }
     }
 
     // The record is in the world before ovcInit, so that the module's VESSEL
@@ -116,6 +125,7 @@ Vessel* World::CreateVessel(const VesselCreation& how, std::string& error) {
     auto owned = std::make_unique<Vessel>(nextId_++, how.name, how.className);
     Vessel* v = owned.get();
     v->config = std::move(config);
+    v->absentModule = absentModule;
     v->SetFlightModel(1);
     owned_.push_back(std::move(owned));
     order_.push_back(v);
@@ -164,6 +174,14 @@ Vessel* World::CreateVessel(const VesselCreation& how, std::string& error) {
     return Find(v->Id());  // a post-creation callback may have deleted it
 }
 
+void World::WarnAbsentModule(const std::string& className, const std::string& module) {
+    std::string key = className;
+    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!absentModuleClasses_.insert(key).second) return;  // once a class
+    Warn("class " + className + ": module " + module +
+         " is not here; its vessels are plain vessels from the class configuration");
+}
+
 void World::RunPostCreation(Vessel& v) {
     if (VESSEL2* cb = v.Interface2()) cb->clbkPostCreation();
 }
@@ -181,12 +199,12 @@ void World::Unregister(Vessel* v) {
     }
 }
 
-bool World::DeleteVessel(ObjectId id) {
+bool World::DeleteVessel(ObjectId id, bool announce) {
     Vessel* v = Find(id);
     if (!v) return false;
     std::string name = v->Name(), className = v->ClassName();
     Unregister(v);
-    Emit(MakeEvent("deleted").Str("vessel", name).Str("class", className));
+    if (announce) Emit(MakeEvent("deleted").Str("vessel", name).Str("class", className));
     if (focus_ == id) {
         focus_ = 0;
         if (!order_.empty()) SetFocus(order_.front()->Id());

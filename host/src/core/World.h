@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -46,7 +47,8 @@ class World {
 
     // Vessels.
     Vessel* CreateVessel(const VesselCreation& how, std::string& error);
-    bool DeleteVessel(ObjectId id);
+    // announce false: no "deleted" event (a vessel taken back while loading).
+    bool DeleteVessel(ObjectId id, bool announce = true);
     Vessel* Find(ObjectId id) const;
     Vessel* Find(OBJHANDLE h) const { return Find(ToId(h)); }
     Vessel* FindByName(std::string_view name) const;  // exact, letter case counts
@@ -120,6 +122,8 @@ class World {
     void Warn(const std::string& message) const;
 
   private:
+    // One warning for each class whose module is absent.
+    void WarnAbsentModule(const std::string& className, const std::string& module);
     // Takes a vessel out of the world at once; its object waits in the graveyard
     // until CollectGarbage, so callers holding its interface stay safe.
     void Unregister(Vessel* v);
@@ -142,6 +146,7 @@ class World {
     std::mt19937_64 rng_;
     EventLog* events_ = nullptr;
     std::map<std::string, std::unique_ptr<Module>> modules_;
+    std::set<std::string> absentModuleClasses_;  // lower case
     char debug_[256] = {};
     std::string lastDebug_;
     std::unique_ptr<UiState> ui_;

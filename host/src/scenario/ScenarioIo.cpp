@@ -1,9 +1,15 @@
 #include "scenario/ScenarioIo.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 
+#include "core/ClassConfig.h"
+#include "core/Module.h"
 #include "core/Numbers.h"
+#include "core/TextUtil.h"
+#include "physics/Planet.h"
 #include "core/World.h"
 #include "scenario/ScenarioFile.h"
 #include "scenario/ScenarioStream.h"
@@ -29,6 +35,116 @@ void SetDate(World& world, const Scenario& scenario, const ScenarioDate& date) {
     }
 }
 
+// The body a vessel's STATUS line names when it is not the planet; empty otherwise.
+std::string OtherBody(const ScenarioVessel& sv) {
+    for (const ScenarioLine& l : sv.lines) {
+        if (!StartsWithNoCase(l.text, "STATUS")) continue;
+        std::string_view rest = Trim(std::string_view(l.text).substr(6));
+        size_t blank = rest.find_first_of(" \t");
+        if (blank == std::string_view::npos) return {};
+        std::string_view body = Trim(rest.substr(blank));
+        if (body.empty() || EqualNoCase(body, physics::kPlanetName)) return {};
+        return std::string(body);
+    }
+    return {};
+}
+
+// Whether the block places the vessel itself, not only through its parent.
+bool HasOwnPlace(const ScenarioVessel& sv) {
+    for (const ScenarioLine& l : sv.lines) {
+        for (const char* key : {"RPOS", "ELEMENTS", "POS", "BASE"}) {
+            const size_t n = std::strlen(key);
+            if (StartsWithNoCase(l.text, key) &&
+                (l.text.size() == n || std::isspace(static_cast<unsigned char>(l.text[n]))))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The number of attachment points to a parent (or to children) that a class
+// gives a stand-in for its absent module; -1 when its module is here (the
+// module makes its own points, so nothing can be told before it runs).
+int StandInPoints(World& world, const std::string& className, bool toParent) {
+    ClassConfig config;
+    std::string error;
+    if (world.strictModules || !config.Load(className, error)) return -1;
+    auto module = config.Value("Module");
+    if (module && !module->empty() && Module::Present(*module)) return -1;
+    int n = 0;
+    for (const ConfigAttachment& a : config.Attachments()) n += a.toParent == toParent ? 1 : 0;
+    return n;
+}
+
+// A child whose only place is its parent, hung by a point that it or its parent
+// lacks because that one stands in for an absent module: it cannot be placed.
+bool CannotBeHung(World& world, const Scenario& scenario, const ScenarioVessel& sv) {
+    if (HasOwnPlace(sv)) return false;
+    for (const ScenarioLine& l : sv.lines) {
+        if (!StartsWithNoCase(l.text, "ATTACHED")) continue;
+        long ci = 0, pi = 0;
+        std::string parent;
+        const std::string word(Trim(std::string_view(l.text).substr(8)));
+        if (std::sscanf(word.c_str(), "%ld:%ld", &ci, &pi) != 2) return false;
+        parent =
+            word.substr(word.find(',') == std::string::npos ? word.size() : word.find(',') + 1);
+        for (const HeldVessel& h : world.kept.held) {
+            if (h.name == parent) return true;
+        }
+        auto p = std::find_if(scenario.vessels.begin(), scenario.vessels.end(),
+                              [&](const ScenarioVessel& v) { return v.name == parent; });
+        if (p == scenario.vessels.end()) return false;
+        const int childPoints = StandInPoints(world, sv.className, true);
+        const int parentPoints = StandInPoints(world, p->className, false);
+        return (childPoints >= 0 && ci >= childPoints) || (parentPoints >= 0 && pi >= parentPoints);
+    }
+    return false;
+}
+
+// The vessel is not flown; its block is kept to be written back as it was.
+void Hold(World& world, const ScenarioVessel& sv, const std::string& why) {
+    HeldVessel h;
+    h.name = sv.name;
+    h.lines.push_back(sv.name + ":" + sv.className);
+    for (const ScenarioLine& l : sv.lines) h.lines.push_back(l.raw);
+    h.lines.push_back("END");
+    world.kept.held.push_back(std::move(h));
+    world.Emit(world.MakeEvent("not-flown").Str("vessel", sv.name).Str("why", why));
+}
+
+// Each held vessel is written after the flown vessel it followed in the file.
+void PlaceHeldVessels(World& world, const Scenario& scenario,
+                      const std::vector<const ScenarioVessel*>& held) {
+    std::vector<HeldVessel> ordered;
+    ObjectId after = 0;
+    for (const ScenarioVessel& sv : scenario.vessels) {
+        if (std::find(held.begin(), held.end(), &sv) == held.end()) {
+            if (Vessel* v = world.FindByName(sv.name)) after = v->Id();
+            continue;
+        }
+        for (HeldVessel& h : world.kept.held) {
+            if (h.name != sv.name) continue;
+            h.after = after;
+            ordered.push_back(std::move(h));
+            break;
+        }
+    }
+    world.kept.held = std::move(ordered);
+}
+
+// A stand-in for an absent module keeps the lines the host did not take, as
+// they stood in the file, so that a save loses none of them.
+void KeepUnreadLines(Vessel& v, const ScenarioVessel& sv) {
+    size_t next = 0;
+    for (const ScenarioLine& l : sv.lines) {
+        if (next < v.unknownLines.size() && l.text == v.unknownLines[next]) {
+            v.verbatimLines.push_back(l.raw);
+            ++next;
+        }
+    }
+    v.unknownLines.clear();
+}
+
 }  // namespace
 
 bool LoadScenario(World& world, const Scenario& scenario, std::string& error,
@@ -44,7 +160,18 @@ bool LoadScenario(World& world, const Scenario& scenario, std::string& error,
                    ": unknown line passed over: " + l.text);
 
     std::vector<ObjectId> created;
+    std::vector<const ScenarioVessel*> held;  // in file order
     for (const ScenarioVessel& sv : scenario.vessels) {
+        if (std::string body = OtherBody(sv); !body.empty()) {
+            Hold(world, sv, "of " + body);
+            held.push_back(&sv);
+            continue;
+        }
+        if (CannotBeHung(world, scenario, sv)) {
+            Hold(world, sv, "hung from a parent that cannot hold it");
+            held.push_back(&sv);
+            continue;
+        }
         ScenarioBlockReader reader(sv, scenario.fileName);
         VesselCreation how;
         how.name = sv.name;
@@ -57,11 +184,22 @@ bool LoadScenario(World& world, const Scenario& scenario, std::string& error,
             error = scenario.fileName + ":" + std::to_string(sv.line) + ": " + why;
             return false;
         }
+        if (!v->absentModule.empty()) KeepUnreadLines(*v, sv);
         created.push_back(v->Id());
     }
     // Every vessel exists now: the docks and attachments their blocks name are
-    // made, then post-creation runs in scenario order.
-    ResolveScenarioLinks(world);
+    // made, then post-creation runs in scenario order. A child that could not
+    // be hung from its parent and has no place of its own is kept, not flown.
+    for (ObjectId id : ResolveScenarioLinks(world)) {
+        Vessel* v = world.Find(id);
+        auto sv = std::find_if(scenario.vessels.begin(), scenario.vessels.end(),
+                               [v](const ScenarioVessel& s) { return v && s.name == v->Name(); });
+        if (!v || sv == scenario.vessels.end() || HasOwnPlace(*sv)) continue;
+        Hold(world, *sv, "hung from a parent that cannot hold it");
+        held.push_back(&*sv);
+        world.DeleteVessel(id, false);
+    }
+    PlaceHeldVessels(world, scenario, held);
     ReportPassedOverLines(world);
     for (ObjectId id : created) {
         if (Vessel* v = world.Find(id)) world.RunPostCreation(*v);

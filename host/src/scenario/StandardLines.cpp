@@ -17,6 +17,7 @@
 #include "core/Numbers.h"
 #include "core/World.h"
 #include "scenario/ScenarioStream.h"
+#include "scenario/ScenarioStream.h"
 
 namespace host {
 namespace {
@@ -168,9 +169,24 @@ struct LineParser {
         return true;
     }
 
+    // A stand-in lacks the tanks and thrusters its absent module would make: a
+    // line that names them is kept as read instead of half applied.
+    bool KeptForAbsentModule(const std::vector<std::pair<long, double>>& levels,
+                             size_t have) const {
+        if (v.absentModule.empty()) return false;
+        for (auto [i, level] : levels) {
+            if (static_cast<size_t>(i) >= have) {
+                v.unknownLines.push_back(line);
+                return true;
+            }
+        }
+        return false;
+    }
+
     bool PropellantLevels() const {
         std::vector<std::pair<long, double>> levels;
         if (!LevelPairs(value, levels)) return Bad("PRPLEVEL index:level ...");
+        if (KeptForAbsentModule(levels, v.propulsion.propellants.size())) return true;
         // Tanks not listed are empty: only non-empty tanks are written.
         for (auto& p : v.propulsion.propellants) p->mass_kg = 0;
         for (auto [i, level] : levels) {
@@ -194,6 +210,7 @@ struct LineParser {
     bool ThrusterLevels() const {
         std::vector<std::pair<long, double>> levels;
         if (!LevelPairs(value, levels)) return Bad("THLEVEL index:level ...");
+        if (KeptForAbsentModule(levels, v.propulsion.thrusters.size())) return true;
         for (auto [i, level] : levels) {
             if (static_cast<size_t>(i) >= v.propulsion.thrusters.size()) {
                 Warn(v, "THLEVEL names thruster " + std::to_string(i) + ", which the vessel lacks");
@@ -280,6 +297,8 @@ const Keyword kKeywords[] = {
     {"AFCMODE", [](const LineParser& p) { return p.AfcMode(); }},
     {"NAVFREQ", [](const LineParser& p) { return p.Kept(); }},
     {"XPDR", [](const LineParser& p) { return p.Kept(); }},
+    {"IDS", [](const LineParser& p) { return p.Kept(); }},      // docking ports' channels
+    {"RCSMODE", [](const LineParser& p) { return p.Kept(); }},  // attitude thruster mode
 };
 
 // ---------------------------------------------------------------------------
@@ -332,7 +351,21 @@ bool Attach(World& world, Vessel& v, Vessel& parent, size_t ci, size_t pi, std::
 
 }  // namespace
 
-void ResolveScenarioLinks(World& world) {
+namespace {
+
+// A link that fails because a vessel of it stands in for an absent module, or
+// because the other vessel is kept but not flown, is no fault of the file.
+bool KeptLink(const World& world, const Vessel& v, const Vessel* other, const std::string& name) {
+    for (const HeldVessel& h : world.kept.held) {
+        if (h.name == name) return true;
+    }
+    return other && (!v.absentModule.empty() || !other->absentModule.empty());
+}
+
+}  // namespace
+
+std::vector<ObjectId> ResolveScenarioLinks(World& world) {
+    std::vector<ObjectId> unattached;
     for (Vessel* v : world.Vessels()) {
         std::vector<std::string> lines;
         lines.swap(v->pendingLinks);
@@ -347,11 +380,20 @@ void ResolveScenarioLinks(World& world) {
                 bool done = other && other != v &&
                             (dock ? Dock(world, *v, *other, i, j, error)
                                   : Attach(world, *v, *other, i, j, error));
-                if (!done)
-                    Warn(*v, "cannot apply " + line.substr(0, 8) + " " + word + ": " + error);
+                if (done) continue;
+                const std::string item = line.substr(0, 8) + " " + word;
+                if (!KeptLink(world, *v, other, name)) {
+                    Warn(*v, "cannot apply " + item + ": " + error);
+                    continue;
+                }
+                v->verbatimLines.push_back("  " + item);  // written back for the simulator
+                world.Emit(
+                    world.MakeEvent("not-linked").Str("vessel", v->Name()).Str("line", item));
+                if (!dock) unattached.push_back(v->Id());
             }
         }
     }
+    return unattached;
 }
 
 void ReportPassedOverLines(World& world) {
@@ -456,5 +498,10 @@ void VESSEL::SaveDefaultState(FILEHANDLE scn) const {
     for (const std::string& k : v.keptLines) {
         size_t blank = k.find(' ');
         write(k.substr(0, blank).c_str(), blank == std::string::npos ? "" : k.substr(blank + 1));
+    }
+    auto* writer = static_cast<host::ScenarioStream*>(scn);
+    if (writer && writer->kind == host::ScenarioStream::Kind::Writer) {
+        for (const std::string& line : v.verbatimLines)
+            static_cast<host::ScenarioBlockWriter*>(writer)->lines.push_back(line);
     }
 }

@@ -8,7 +8,7 @@
 //   PRPLEVEL i:level ... (6 decimals; empty tanks left out), FUEL level (input only)
 //   THLEVEL i:level ... (thrusters with a held level)
 //   DOCKINFO i:j,vessel ..., ATTACHED ci:pi,parent
-//   AFCMODE n (when not the default), NAVFREQ ..., XPDR n (kept as read)
+//   AFCMODE n (when not the default); NAVFREQ ..., XPDR n, IDS ..., RCSMODE n (kept as read)
 //
 // Position, velocity and attitude go through the vessel status that the loader
 // hands on to DefSetStateEx; propellant and thruster levels act on the vessel at
@@ -17,11 +17,18 @@
 // follows from its touchdown points.
 #pragma once
 
+#include <vector>
+
+#include "core/Handles.h"
+
 namespace host {
 class World;
 
 // Docks and attaches the vessels whose blocks named each other (after loading).
-void ResolveScenarioLinks(World& world);
+// A link that a stand-in for an absent module cannot make, or that names a
+// vessel kept but not flown, is kept as read and reported as an event; the
+// children left unattached that way are returned.
+std::vector<ObjectId> ResolveScenarioLinks(World& world);
 
 // One warning for each vessel whose block had lines the host does not know,
 // naming their keywords (after loading). A module may pass the host lines it
