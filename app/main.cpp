@@ -7,6 +7,7 @@
 #include "FlyMode.h"
 #include "Runner.h"
 #ifdef VEXA_HAVE_PICTURES
+#include "plot/PlotCommand.h"
 #include "render/RenderCommand.h"
 #endif
 
@@ -173,10 +174,12 @@ static int PictureCommand(int argc, char** argv) {
                                        return ParseArgs(n, v, o, help, fly, error);
                                    });
     }
-#endif
+    return simhost::PlotMain(argc, argv);
+#else
     std::fprintf(stderr, "simhost: %s: this simhost was built without OSMesa, cairo and libpng\n",
                  argv[1]);
     return 2;
+#endif
 }
 
 int main(int argc, char** argv) {
