@@ -28,6 +28,7 @@ inline bool HaveRealSample() {
 inline void LayRealSample(const std::filesystem::path& root) {
     namespace fs = std::filesystem;
     const fs::path built(VEXA_SIMROOT);
+    fs::create_directories(root);
     for (const auto& entry : fs::directory_iterator(built)) {
         const fs::path to = root / entry.path().filename();
         if (entry.path().filename() == "Modules")

@@ -62,4 +62,25 @@ TEST(DistributionMeshes, LoadWithTheirDeclaredCounts) {
     EXPECT_TRUE(events.OfType("warning").empty()) << events.OfType("warning").front();
 }
 
+// A mesh that fails names its file and line; the vessel goes on without it.
+TEST(MeshLoad, AFaultyMeshNamesItsLineAndTheVesselGoesOn) {
+    TempSimRoot root;
+    root.Write("Config/Vessels/Hulk.cfg", "MeshName = Hulk\nMass = 1000\n");
+    root.Write("Meshes/Hulk.msh", "MSHX1\nGROUPS 1\nGEOM 1 0\n0 0\n");
+    host::World world;
+    EventRecorder events(world);
+    host::VesselCreation how;
+    how.name = "H1";
+    how.className = "Hulk";
+    std::string error;
+    host::Vessel* v = world.CreateVessel(how, error);
+    ASSERT_NE(v, nullptr) << error;
+    EXPECT_TRUE(v->meshes.entries.empty());
+    const auto warnings = events.OfType("warning");
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Meshes\\\\Hulk.msh:4: a vertex has 3, 6 or 8 numbers"),
+              std::string::npos)
+        << warnings[0];
+}
+
 }  // namespace
