@@ -15,6 +15,12 @@
 namespace simhost {
 namespace fs = std::filesystem;
 
+std::string TimelineLine(const host::Event& e) {
+    char head[48];
+    std::snprintf(head, sizeof head, "%10.3f  %-10s", e.Time(), e.Type().c_str());
+    return head + e.Text();
+}
+
 std::string DefaultSimRoot() {
     char self[PATH_MAX] = {};
     ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
@@ -108,9 +114,8 @@ bool Runner::Prepare(std::string& error) {
         return false;
     }
     if (!options_.quiet) {
-        events_->SetListener([](const host::Event& e) {
-            std::printf("%10.3f  %-10s%s\n", e.Time(), e.Type().c_str(), e.Text().c_str());
-        });
+        events_->SetListener(
+            [](const host::Event& e) { std::printf("%s\n", TimelineLine(e).c_str()); });
     }
     world_ = std::make_unique<host::World>(options_.seed);
     world_->SetStepLength(options_.dt);

@@ -52,6 +52,10 @@ class Runner {
         interactive_ = on;
         if (keyboard_) keyboard_->SetInteractive(on);
     }
+    // Every event of the run also goes to this listener (after Prepare).
+    void ListenToEvents(host::EventLog::Listener listener) {
+        events_->SetListener(std::move(listener));
+    }
     // The host's keyboard, once Prepare has made the world.
     host::ui::Keyboard& Keyboard() { return *keyboard_; }
 
@@ -73,6 +77,9 @@ class Runner {
     size_t nextLine_ = 0;
     bool interactive_ = false;
 };
+
+// One event as the timeline shows it: time, type, fields.
+std::string TimelineLine(const host::Event& e);
 
 // Finds the simulator directory: the given one, else simroot beside the binary's folder.
 std::string DefaultSimRoot();

@@ -19,10 +19,12 @@ const char* const kUsage = R"(usage: simhost run SCENARIO [options]
        simhost render SCENARIO --vessel NAME --out FILE.png [options]  (render --help)
        simhost plot TRACE.csv --out FILE.png|FILE.svg [options]        (plot --help)
 
-"fly" shows the world in the terminal in real time and takes the keys: letters
-and digits as on the simulator's keyboard (a capital is Shift+letter, Ctrl+letter
-is Ctrl), '-' MINUS, Esc ESCAPE; Page Up/Down hover throttle, Home/End main
-throttle, arrows pitch and bank, '>' '<' time acceleration, Ctrl+Q quits.
+"fly" shows the world in the terminal in real time: the focus vessel's panel,
+its HUD lines, the debug line, the vessels nearby and the events. Every key goes
+first to the focus vessel (a capital is Shift+letter, Ctrl+letter is Ctrl); what
+it passes on goes to the host's keys: keypad 0 / . hover throttle, keypad 2 8 4 6
+1 3 attitude, T / R time acceleration, Ctrl+P pause, F3 next vessel. Without a
+keypad: Page Up/Down, the arrows, Home/End, Tab. ? shows every key, Ctrl+Q quits.
 
 Loads SCENARIO (a path, or a name under the simulator directory's Scenarios
 folder; the script is found the same way, with or without .script or .txt), steps the world with a fixed step and runs the script's commands at

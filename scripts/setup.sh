@@ -20,10 +20,12 @@ command -v pkg-config >/dev/null || need+=(pkg-config)
 [ -f /usr/include/png.h ] || need+=(libpng-dev)
 [ -f /usr/include/cairo/cairo.h ] || need+=(libcairo2-dev)
 [ -f /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf ] || need+=(fonts-dejavu-core)
+[ -f /usr/include/ncurses.h ] || need+=(libncurses-dev)  # simhost fly
+command -v tmux >/dev/null || need+=(tmux)                # the test of simhost fly
 
 if [ ${#need[@]} -gt 0 ]; then
   echo "setup: installing ${need[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -q
+  apt-get -o DPkg::Lock::Timeout=900 update -q
   apt-get install -y -q -o DPkg::Lock::Timeout=900 "${need[@]}"
 fi

@@ -387,6 +387,9 @@ OAPIFUNC double oapiGetEmptyMass(OBJHANDLE hVessel);
 OAPIFUNC void oapiSetEmptyMass(OBJHANDLE hVessel, double mass);
 OAPIFUNC double oapiGetSize(OBJHANDLE hObj);
 OAPIFUNC BOOL oapiGetFocusShipAirspeedVector(VECTOR3* speedvec);  // focus vessel's own frame
+// Compass heading of a vessel's forward axis [rad, 0 to 2 pi from north toward east];
+// FALSE for an object that is not a vessel.
+OAPIFUNC BOOL oapiGetHeading(OBJHANDLE hVessel, double* heading);
 // Creates a vessel of a class (Config\Vessels\<class>.cfg) from a status; null when refused.
 OAPIFUNC OBJHANDLE oapiCreateVessel(const char* name, const char* classname,
                                     const VESSELSTATUS& status);

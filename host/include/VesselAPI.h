@@ -73,6 +73,7 @@ class OAPIFUNC VESSEL {
     THGROUP_HANDLE GetThrusterGroupHandle(THGROUP_TYPE type) const;
     DWORD GetGroupThrusterCount(THGROUP_HANDLE thg) const;
     DWORD GetGroupThrusterCount(THGROUP_TYPE type) const;
+    THRUSTER_HANDLE GetGroupThruster(THGROUP_TYPE type, DWORD idx) const;  // null: none there
     DWORD GetThrusterGroupCount() const;  // groups created, all types
     void SetThrusterGroupLevel(THGROUP_HANDLE thg, double level);
     void SetThrusterGroupLevel(THGROUP_TYPE type, double level);
@@ -88,6 +89,15 @@ class OAPIFUNC VESSEL {
     double GetAirspeed() const;
     bool GetShipAirspeedVector(VECTOR3& v) const;     // vessel frame
     bool GetHorizonAirspeedVector(VECTOR3& v) const;  // horizon frame: x east, y up, z north
+    // Speed over the ground [m/s]. There is no wind: the air moves with the
+    // surface, so this is the airspeed.
+    double GetGroundspeed() const;
+    // Pitch of the forward axis above the local horizon and bank (right side
+    // down positive) [rad].
+    double GetPitch() const;
+    double GetBank() const;
+    // A direction of the vessel frame in the local horizon frame (x east, y up, z north).
+    void HorizonRot(const VECTOR3& rloc, VECTOR3& rhorizon) const;
     bool GroundContact() const;
     double GetAtmDensity() const;
     double GetAtmPressure() const;

@@ -64,6 +64,42 @@ bool VESSEL::GetHorizonAirspeedVector(VECTOR3& v) const {
     return true;
 }
 
+double VESSEL::GetGroundspeed() const {
+    return GetAirspeed();
+}
+
+namespace {
+// Heading, pitch and bank on the horizon below the vessel; a landed vessel is
+// kept by its place and heading.
+HorizonAngles HorizonAnglesOf(const host::Vessel& v) {
+    const host::FlightState& s = v.state;
+    Surface sf = SurfaceOf(s.pos_m);
+    HorizonAngles a =
+        AnglesOf(s.R, s.landed ? s.lng_rad : sf.lng_rad, s.landed ? s.lat_rad : sf.lat_rad);
+    if (s.landed) a.heading_rad = s.hdg_rad;
+    return a;
+}
+}  // namespace
+
+double VESSEL::GetPitch() const {
+    return HorizonAnglesOf(host::RecordOf(*this)).pitch_rad;
+}
+double VESSEL::GetBank() const {
+    return HorizonAnglesOf(host::RecordOf(*this)).bank_rad;
+}
+void VESSEL::HorizonRot(const VECTOR3& rloc, VECTOR3& rhorizon) const {
+    const host::FlightState& s = host::RecordOf(*this).state;
+    Surface sf = SurfaceOf(s.pos_m);
+    rhorizon = TMul(HorizonFrame(sf.lng_rad, sf.lat_rad), Mul(s.R, rloc));
+}
+
+BOOL oapiGetHeading(OBJHANDLE hVessel, double* heading) {
+    const host::Vessel* v = host::api::CurrentWorld().Find(hVessel);
+    if (!v || !heading) return FALSE;
+    *heading = HorizonAnglesOf(*v).heading_rad;
+    return TRUE;
+}
+
 // Landed, or a touchdown point on the ground this step.
 bool VESSEL::GroundContact() const {
     return host::RecordOf(*this).state.landed || host::RecordOf(*this).state.contact;

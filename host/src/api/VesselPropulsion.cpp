@@ -159,6 +159,10 @@ DWORD VESSEL::GetGroupThrusterCount(THGROUP_TYPE type) const {
     ThrusterGroup* g = GroupOfType(host::RecordOf(*this), type);
     return g ? static_cast<DWORD>(g->thrusters.size()) : 0;
 }
+THRUSTER_HANDLE VESSEL::GetGroupThruster(THGROUP_TYPE type, DWORD idx) const {
+    ThrusterGroup* g = GroupOfType(host::RecordOf(*this), type);
+    return g && idx < g->thrusters.size() ? g->thrusters[idx] : nullptr;
+}
 DWORD VESSEL::GetThrusterGroupCount() const {
     return static_cast<DWORD>(host::RecordOf(*this).propulsion.groups.size());
 }

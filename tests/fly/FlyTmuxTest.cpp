@@ -1,0 +1,104 @@
+// "simhost fly" in a real terminal: tmux runs it on a server of the test's own
+// (-L, never the user's), the test types keys and reads the screen. Every wait
+// is for screen contents with a generous timeout, so a loaded machine only
+// makes it slower.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <regex>
+#include <string>
+#include <thread>
+
+namespace {
+
+constexpr double kTimeout_s = 90.0;
+constexpr int kPoll_ms = 100;
+
+std::string Output(const std::string& command) {
+    std::string out;
+    if (std::FILE* p = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
+        ::pclose(p);
+    }
+    return out;
+}
+
+class TmuxFly {
+  public:
+    TmuxFly() : tmux_("tmux -L vexa-fly-" + std::to_string(::getpid()) + " -f /dev/null ") {}
+    ~TmuxFly() { std::system((tmux_ + "kill-server 2>/dev/null").c_str()); }
+
+    bool Start(const std::string& scenario) {
+        const std::string cmd = tmux_ + "new-session -d -x 100 -y 40 -c '" VEXA_SIMROOT "' '" +
+                                VEXA_BIN_DIR "/simhost fly " + scenario + "'";
+        return std::system(cmd.c_str()) == 0;
+    }
+    void Keys(const std::string& keys) { std::system((tmux_ + "send-keys " + keys).c_str()); }
+    std::string Screen() { return screen_ = Output(tmux_ + "capture-pane -p 2>/dev/null"); }
+    const std::string& LastScreen() const { return screen_; }
+
+    // Waits until the screen satisfies the test; false after the timeout.
+    bool WaitFor(const std::function<bool(const std::string&)>& test) {
+        const auto end =
+            std::chrono::steady_clock::now() + std::chrono::duration<double>(kTimeout_s);
+        while (std::chrono::steady_clock::now() < end) {
+            if (test(Screen())) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(kPoll_ms));
+        }
+        return false;
+    }
+    bool WaitForText(const std::string& text) {
+        return WaitFor([&](const std::string& s) { return s.find(text) != std::string::npos; });
+    }
+
+  private:
+    std::string tmux_;
+    std::string screen_;
+};
+
+// The panel's altitude [m]; NaN when the screen shows none.
+double Altitude(const std::string& screen) {
+    std::smatch m;
+    static const std::regex altitude(R"(altitude +(-?[0-9.]+) m)");
+    return std::regex_search(screen, m, altitude) ? std::stod(m[1]) : std::nan("");
+}
+
+TEST(FlyInTmux, KStartsTheRotorAndTheHoverThrottleLiftsTheHelicopter) {
+    ASSERT_EQ(std::system("command -v tmux >/dev/null"), 0) << "tmux is missing (scripts/setup.sh)";
+    TmuxFly fly;
+    ASSERT_TRUE(fly.Start("FlightPad"));
+    ASSERT_TRUE(fly.WaitForText("rotor stopped")) << fly.LastScreen();
+    // The helicopter's two HUD lines, as it draws them on its first frame.
+    EXPECT_TRUE(fly.WaitForText("Welcome aboard !")) << fly.LastScreen();
+    EXPECT_NE(fly.LastScreen().find("Cargo key: C/SHF+C"), std::string::npos);
+    EXPECT_NE(fly.LastScreen().find("on the ground"), std::string::npos);
+    const double ground = Altitude(fly.LastScreen());
+    ASSERT_FALSE(std::isnan(ground)) << fly.LastScreen();
+
+    fly.Keys("k");
+    EXPECT_TRUE(fly.WaitForText("engine   running")) << fly.LastScreen();
+    // The rotor waits 200 steps, then spins up for 6 s before it shows as a disc.
+    EXPECT_TRUE(fly.WaitForText("rotor starting")) << fly.LastScreen();
+    EXPECT_TRUE(fly.WaitForText("rotor spinning")) << fly.LastScreen();
+    fly.Keys("t");  // ten times faster: the rest of the spin-up in well under a second
+    ASSERT_TRUE(fly.WaitForText("rotor disc shown")) << fly.LastScreen();
+
+    // Twelve presses of Page Up (keypad 0) take the hover throttle from 10 % to 70 %.
+    fly.Keys("PPage PPage PPage PPage PPage PPage PPage PPage PPage PPage PPage PPage");
+    EXPECT_TRUE(fly.WaitForText("hover     70.0 %")) << fly.LastScreen();
+    EXPECT_TRUE(fly.WaitFor([&](const std::string& s) { return Altitude(s) > ground + 10.0; }))
+        << fly.LastScreen();
+    EXPECT_NE(fly.LastScreen().find("flying"), std::string::npos) << fly.LastScreen();
+
+    fly.Keys("C-q");
+    EXPECT_TRUE(fly.WaitFor([](const std::string& s) {
+        return s.find("simhost fly") == std::string::npos;
+    })) << fly.LastScreen();
+}
+
+}  // namespace
