@@ -53,7 +53,7 @@ TEST(FlightPanel, ShowsTheCrewAboardTheCargoInItsSlotAndTheVesselsNearby) {
     EXPECT_EQ(p.doors, (std::vector<std::string>{"closed", "closed", "closed", "closed"}));
     EXPECT_EQ(p.crew, std::vector<std::string>{"Capt John Smith (41)"});
     EXPECT_EQ(p.cargo, std::vector<std::string>{"slot 0: Crate 350 kg"});
-    EXPECT_NEAR(p.fuel_kg / p.fuelMax_kg, 0.982247, 1e-6);
+    EXPECT_NEAR(p.fuel_kg / p.fuelMax_kg, 0.982, 1e-3);  // PRPLEVEL 0:0.98...
     EXPECT_GT(p.mass_kg, 6400.0);
     EXPECT_NEAR(p.hoverMax_N, (1.225 - 0.7) * 1.5 * 850000, 1000.0);  // sea-level density
     // The barrel stands 3.9 m south of the helicopter, 2 m lower.

@@ -64,6 +64,7 @@ bool VESSEL::GetHorizonAirspeedVector(VECTOR3& v) const {
     return true;
 }
 
+// The air turns with the ground: the speed over the ground is the airspeed.
 double VESSEL::GetGroundspeed() const {
     return GetAirspeed();
 }
@@ -73,9 +74,9 @@ namespace {
 // kept by its place and heading.
 HorizonAngles HorizonAnglesOf(const host::Vessel& v) {
     const host::FlightState& s = v.state;
-    Surface sf = SurfaceOf(s.pos_m);
+    Surface sf = Earth().SurfaceOf(s.pos_m);
     HorizonAngles a =
-        AnglesOf(s.R, s.landed ? s.lng_rad : sf.lng_rad, s.landed ? s.lat_rad : sf.lat_rad);
+        Earth().AnglesOf(s.R, s.landed ? s.lng_rad : sf.lng_rad, s.landed ? s.lat_rad : sf.lat_rad);
     if (s.landed) a.heading_rad = s.hdg_rad;
     return a;
 }
@@ -89,8 +90,8 @@ double VESSEL::GetBank() const {
 }
 void VESSEL::HorizonRot(const VECTOR3& rloc, VECTOR3& rhorizon) const {
     const host::FlightState& s = host::RecordOf(*this).state;
-    Surface sf = SurfaceOf(s.pos_m);
-    rhorizon = TMul(HorizonFrame(sf.lng_rad, sf.lat_rad), Mul(s.R, rloc));
+    Surface sf = Earth().SurfaceOf(s.pos_m);
+    rhorizon = TMul(Earth().HorizonFrame(sf.lng_rad, sf.lat_rad), Mul(s.R, rloc));
 }
 
 BOOL oapiGetHeading(OBJHANDLE hVessel, double* heading) {
