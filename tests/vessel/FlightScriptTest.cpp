@@ -3,6 +3,7 @@
 // up, forward flight, gear down, landing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <sstream>
 
@@ -85,6 +86,20 @@ TEST_F(FlightScript, WaitsOnThePadUntilTheRotorIsAtSpeedThenLiftsOff) {
     EXPECT_GT(Num(climb.front(), "vspeed"), 5);  // full hover: some 7 m/s^2 upwards
     const std::string events = run_->Read("events.jsonl");
     EXPECT_NE(events.find("\"type\":\"liftoff\""), std::string::npos);
+}
+
+TEST_F(FlightScript, OnThePadItTurnsWithThePlanetAndStandsStillOverTheGround) {
+    // At 28.52 degrees north, 2.45 m up: omega R cos(lat) through the global frame.
+    const double pi = std::acos(-1.0);
+    const double omega = 2.0 * pi / 86164.10132, r = 6371010.0 + 2.45;
+    const double lat = 28.5227640 * pi / 180.0;
+    auto pad = Between(0, 10);
+    ASSERT_FALSE(pad.empty());
+    for (const auto& row : pad) {
+        EXPECT_NEAR(Num(row, "speed"), omega * r * std::cos(lat), 1e-3) << row.at("t");  // 408.19
+        EXPECT_EQ(Num(row, "groundspeed"), 0.0) << row.at("t");
+        EXPECT_EQ(Num(row, "airspeed"), 0.0) << row.at("t");
+    }
 }
 
 TEST_F(FlightScript, HoldsItsHeightNearFiftyEightPercentHover) {

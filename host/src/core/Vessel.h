@@ -74,6 +74,8 @@ class Vessel {
     // The module its class names when that module is not here: the vessel is a
     // plain stand-in built from its configuration.
     std::string absentModule;
+    // Whether the scenario block gave a POS line: it wins over a BASE line's place.
+    bool posRead = false;
     // The interface of a vessel without module (a plain VESSEL2 made by the host).
     std::unique_ptr<VESSEL> plainInterface;
 

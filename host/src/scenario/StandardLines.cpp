@@ -15,7 +15,10 @@
 #include "api/VesselRecord.h"
 #include "attach/Links.h"
 #include "core/Numbers.h"
+#include "core/TextUtil.h"
 #include "core/World.h"
+#include "scenario/OrbitalElements.h"
+#include "scenario/SurfaceBase.h"
 #include "scenario/ScenarioStream.h"
 #include "scenario/ScenarioStream.h"
 
@@ -153,6 +156,58 @@ struct LineParser {
             return Bad("POS longitude latitude");
         status.surf_lng = d[0] / kDeg;
         status.surf_lat = d[1] / kDeg;
+        v.posRead = true;
+        return true;
+    }
+
+    // BASE name or BASE name:N, the name as the base file's Name gives it (it may
+    // hold blanks): the vessel stands at the base's place, or at its N-th landing
+    // pad. A POS line says where it stands more exactly and wins.
+    bool Base() const {
+        std::string name(Trim(value));
+        size_t pad = 0;  // 1-based; 0 for the base's own place
+        if (size_t colon = name.rfind(':'); colon != std::string::npos) {
+            long n = 0;
+            if (!Index(name.substr(colon + 1), n) || n < 1) return Bad("BASE name[:pad]");
+            pad = static_cast<size_t>(n);
+            name = std::string(Trim(name.substr(0, colon)));
+        }
+        if (name.empty()) return Bad("BASE name[:pad]");
+        World* world = World::Current();
+        SurfaceBase base;
+        if (!world || !FindSurfaceBase(world->Earth().Params().baseDirs, name, base)) {
+            Warn(v, "no surface base named " + name +
+                        "; the vessel stays where its other lines put it");
+            return true;
+        }
+        if (pad > base.pads.size()) {
+            Warn(v, "base " + name + " has no landing pad " + std::to_string(pad) + " (" +
+                        std::to_string(base.pads.size()) +
+                        " pads); the vessel stays where its other lines put it");
+            return true;
+        }
+        if (v.posRead) return true;
+        double lng = base.lng_rad, lat = base.lat_rad;
+        if (pad > 0) PadPlace(base, pad - 1, world->Earth().Radius(), lng, lat);
+        status.surf_lng = lng;
+        status.surf_lat = lat;
+        return true;
+    }
+
+    // ELEMENTS a e i LAN lonPeriapsis meanLon epochMJD: the orbit, in the ecliptic
+    // frame, gives the position and velocity at the world's date.
+    bool Elements() const {
+        const char* form = "ELEMENTS a e i LAN lonPeriapsis meanLon epochMJD";
+        auto w = Words(value);
+        double d[7];
+        if (w.size() != 7) return Bad(form);
+        for (size_t i = 0; i < 7; ++i)
+            if (!Number(w[i], d[i], kLargestNumber)) return Bad(form);
+        OrbitalElements el{d[0], d[1], d[2] / kDeg, d[3] / kDeg, d[4] / kDeg, d[5] / kDeg, d[6]};
+        if (!ElementsUsable(el)) return Bad("ELEMENTS of an ellipse: a > 0 m, 0 <= e < 1");
+        World* world = World::Current();
+        if (!world) return true;
+        StateFromElements(el, world->Earth().GM(), world->Mjd(), status.rpos, status.rvel);
         return true;
     }
 
@@ -271,6 +326,8 @@ struct Keyword {
 const Keyword kKeywords[] = {
     {"STATUS", [](const LineParser& p) { return p.Status(); }},
     {"POS", [](const LineParser& p) { return p.Pos(); }},
+    {"BASE", [](const LineParser& p) { return p.Base(); }},
+    {"ELEMENTS", [](const LineParser& p) { return p.Elements(); }},
     {"HEADING", [](const LineParser& p) { return p.Heading(); }},
     {"ALT", [](const LineParser& p) { return p.Alt(); }},
     {"RPOS",
