@@ -115,9 +115,16 @@ int SoundBank::Load(int id, int slot, const char* fileName, int loadType, std::s
 }
 
 void SoundBank::StopPlays(int id, int slot, double t) {
-    for (VoicePlay& p : plays_) {
+    // Only the plays that may still sound are walked; those that have fallen
+    // silent for good leave the list, so a play costs the same however many
+    // were made before it.
+    size_t kept = 0;
+    for (size_t index : live_) {
+        VoicePlay& p = plays_[index];
         if (p.id == id && (slot == 0 || p.slot == slot) && p.record.LiveAt(t)) p.record.stop = t;
+        if (p.record.End() > t) live_[kept++] = index;
     }
+    live_.resize(kept);
 }
 
 int SoundBank::Play(int id, int slot, int loop, int volume, int rate, bool exclusive) {
@@ -143,6 +150,7 @@ int SoundBank::Play(int id, int slot, int loop, int volume, int rate, bool exclu
     record.gain = std::clamp(volume, 0, kMaxVolume) / static_cast<double>(kMaxVolume);
     record.playbackRate = rate > 0 ? rate : target->playbackRate;
     plays_.push_back({id, slot, record});
+    live_.push_back(plays_.size() - 1);
     Emit(e.Str("status", "ok"));
     return 1;
 }
@@ -161,7 +169,8 @@ int SoundBank::Stop(int id, int slot) {
 
 int SoundBank::IsPlaying(int id, int slot) const {
     const double t = Now();
-    for (const VoicePlay& p : plays_) {
+    for (size_t index : live_) {
+        const VoicePlay& p = plays_[index];
         if (p.id == id && p.slot == slot && p.record.LiveAt(t)) return 1;
     }
     return 0;

@@ -61,6 +61,9 @@ class SoundBank {
     int Set3dParameters(int id, int slot, double x, double y, double z, double range);
     int ReplaceStock(int stockSound, const char* fileName);
 
+    // Plays that may still sound (stopped and ended ones are dropped as plays go on).
+    size_t LivePlayCount() const { return live_.size(); }
+
     // The track of everything played from time 0 to endTime [s].
     bool WriteTrack(const std::string& path, double endTime, std::string& error) const;
 
@@ -84,7 +87,8 @@ class SoundBank {
 
     std::vector<std::unique_ptr<VesselSounds>> vessels_;            // index = id
     std::map<std::string, std::shared_ptr<const WaveData>> waves_;  // by file name
-    std::vector<VoicePlay> plays_;
+    std::vector<VoicePlay> plays_;  // every play of the run, for the track
+    std::vector<size_t> live_;      // indices of the plays that may still sound
     std::map<int, std::string> stockReplacements_;
 };
 
