@@ -108,7 +108,7 @@ int Fly(Runner& runner) {
     std::string error;
     if (!runner.Prepare(error)) {
         std::fprintf(stderr, "simhost: %s\n", error.c_str());
-        return 2;
+        return runner.FailureCode();
     }
     host::World& w = runner.World();
     w.SetRealTimeClock(true);

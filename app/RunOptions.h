@@ -7,6 +7,12 @@
 
 namespace simhost {
 
+// What a run's times can mean: no run is longer than some 32 years of simulated
+// time, and no step so short that adding it to such a time would change nothing
+// (a run that could never end).
+constexpr double kLongestRun_s = 1e9;
+constexpr double kShortestStep_s = 1e-6;
+
 struct RunOptions {
     std::string scenario;    // scenario file (a path, or a name under Scenarios\)
     std::string script;      // script file, optional

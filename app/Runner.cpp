@@ -111,6 +111,7 @@ bool Runner::Prepare(std::string& error) {
     events_ = std::make_unique<host::EventLog>();
     if (!options_.events.empty() && !events_->Open(UserPath(options_.events))) {
         error = "cannot write event log " + options_.events;
+        outputFailed_ = true;
         return false;
     }
     if (!options_.quiet) {
@@ -134,8 +135,10 @@ bool Runner::Prepare(std::string& error) {
     }
     if (!host::LoadScenarioFile(*world_, scenario, error, date)) return false;
     if (!options_.trace.empty() &&
-        !trace_.Open(UserPath(options_.trace), options_.traceEvery, error))
+        !trace_.Open(UserPath(options_.trace), options_.traceEvery, error)) {
+        outputFailed_ = true;
         return false;
+    }
     return true;
 }
 
@@ -178,13 +181,9 @@ void Runner::StepOnce() {
 
 int Runner::Run() {
     std::string error;
-    if (!Prepare(error)) {
+    if (!Prepare(error) || !Advance(error)) {
         std::fprintf(stderr, "simhost: %s\n", error.c_str());
-        return 2;
-    }
-    if (!Advance(error)) {
-        std::fprintf(stderr, "simhost: %s\n", error.c_str());
-        return 2;
+        return FailureCode();
     }
     return Finish();
 }
@@ -193,15 +192,15 @@ int Runner::Finish() {
     std::string error;
     if (!options_.save.empty() && !Save(options_.save, error)) {
         std::fprintf(stderr, "simhost: %s\n", error.c_str());
-        return 1;
+        return kExitFailure;
     }
     if (!sound_.Finish(*world_, error)) {
         std::fprintf(stderr, "simhost: %s\n", error.c_str());
-        return 1;
+        return kExitFailure;
     }
     world_->Emit(
         world_->MakeEvent("end").Int("steps", static_cast<long long>(world_->StepCount())));
-    return 0;
+    return kExitDone;
 }
 
 bool Runner::Save(const std::string& path, std::string& error) {
@@ -214,7 +213,10 @@ bool Runner::ScriptSave(const std::string& path, std::string& error) {
 
 // The event names the file as it was given, so a run's log does not depend on its folders.
 bool Runner::SaveTo(const std::string& target, const std::string& named, std::string& error) {
-    if (!host::SaveScenarioFile(*world_, target, error)) return false;
+    if (!host::SaveScenarioFile(*world_, target, error)) {
+        outputFailed_ = true;
+        return false;
+    }
     world_->Emit(world_->MakeEvent("save").Str("file", named));
     return true;
 }

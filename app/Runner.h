@@ -21,8 +21,16 @@ class Runner {
     explicit Runner(RunOptions options);
     ~Runner();
 
-    // The whole run; returns the process exit code (0 done, 2 bad input, 1 failure).
+    // Exit codes of a run.
+    static constexpr int kExitDone = 0;
+    static constexpr int kExitFailure = 1;   // an output (event log, trace, scenario) not written
+    static constexpr int kExitBadInput = 2;  // a bad scenario, script or option
+
+    // The whole run; returns the process exit code.
     int Run();
+    // The exit code for a Prepare or Advance that failed: an output that could
+    // not be written is a failure, anything else bad input.
+    int FailureCode() const { return outputFailed_ ? kExitFailure : kExitBadInput; }
 
     // The run in parts: Prepare, then Advance (the scripted steps) or StepOnce
     // (one step, for the terminal front end), then Finish (save, sound track).
@@ -76,6 +84,7 @@ class Runner {
     std::vector<ScriptLine> script_;
     size_t nextLine_ = 0;
     bool interactive_ = false;
+    bool outputFailed_ = false;
 };
 
 // One event as the timeline shows it: time, type, fields.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "RunOptions.h"
 #include "core/TextUtil.h"
 
 namespace simhost {
@@ -35,6 +36,7 @@ bool ParseScript(const std::string& text, const std::string& fileName, const Com
         if (!(words >> time)) return fail("missing time after 'at'");
         std::string why;
         if (!ParseDouble(time, s.t, why) || s.t < 0) return fail("bad time '" + time + "'");
+        if (s.t > kLongestRun_s) return fail("bad time '" + time + "': a run lasts up to 1e+09 s");
         if (!(words >> s.command)) return fail("missing command");
         std::string rest;
         std::getline(words, rest);

@@ -121,8 +121,12 @@ bool ParseArgs(int argc, char** argv, simhost::RunOptions& o, bool& help, bool& 
         } else if (arg == "--dt" || arg == "--fixedstep") {
             if (!number(o.dt)) return false;
             if (o.dt <= 0) return error = "the step must be positive", false;
+            if (o.dt < simhost::kShortestStep_s || o.dt > simhost::kLongestRun_s)
+                return error = arg + " takes a step from 1e-06 to 1e+09 s", false;
         } else if (arg == "--until" || arg == "--maxsimtime") {
             if (!number(o.until)) return false;
+            if (o.until > simhost::kLongestRun_s)
+                return error = arg + " takes a time up to 1e+09 s", false;
         } else if (arg == "--maxframes") {
             if (!whole(o.maxFrames)) return false;
         } else if (arg == "--seed") {

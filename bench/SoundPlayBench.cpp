@@ -1,13 +1,14 @@
 // What one play of a wave costs in the sound service after many plays before
 // it: a gear press plays and stops its waves, so a long flight makes many
 // thousands. The cost must stay flat (complexity O(1)), not grow with the
-// plays already made. Runs from the build's simulator directory.
+// plays already made.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 
 #include <stdexcept>
 #include <string>
 
+#include "BenchWorld.h"
 #include "VesselAPI.h"
 #include "core/World.h"
 
@@ -27,7 +28,8 @@ Fn Entry(void* lib, const char* name) {
 }
 
 void BM_PlayAfterPlays(benchmark::State& state) {
-    void* lib = ::dlopen("Modules/Audrix.so", RTLD_NOW);
+    const std::string service = (bench::ScratchRoot::Get().Dir() / "Modules/Audrix.so").string();
+    void* lib = ::dlopen(service.c_str(), RTLD_NOW);
     if (!lib) throw std::runtime_error(::dlerror());
     host::World world;
     host::VesselCreation how;
@@ -52,5 +54,3 @@ void BM_PlayAfterPlays(benchmark::State& state) {
 BENCHMARK(BM_PlayAfterPlays)->Arg(100)->Arg(2000)->Arg(20000)->Complexity()->Iterations(2000);
 
 }  // namespace
-
-BENCHMARK_MAIN();

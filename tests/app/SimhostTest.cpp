@@ -2,6 +2,7 @@
 // event log and the determinism of a run.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "support/RunSimhost.h"
@@ -44,6 +45,37 @@ TEST(Simhost, BadInputNamesTheFileAndLine) {
     EXPECT_NE(run.err.find("nowhere.scn: no such scenario"), std::string::npos) << run.err;
     EXPECT_EQ(run.Run("run two.scn --dt 0"), 2);
     EXPECT_EQ(run.Run("run two.scn --bogus"), 2);
+
+    // Times that would make a run that never ends.
+    for (const char* endless : {"--until 1e308", "--maxsimtime=1e308", "--dt 1e-300"}) {
+        EXPECT_EQ(run.Run(std::string("run two.scn ") + endless), 2) << endless;
+        const std::string option(endless, std::strcspn(endless, " ="));
+        EXPECT_NE(run.err.find(option + " takes"), std::string::npos) << run.err;
+    }
+    run.Write("late.script", "at 1e308 key K\n");
+    EXPECT_EQ(run.Run("run two.scn --script late.script"), 2);
+    EXPECT_NE(run.err.find("late.script:1: bad time '1e308'"), std::string::npos) << run.err;
+
+    // A class whose Module key names nothing is not silently a plain vessel.
+    std::filesystem::create_directories(run.Path("Config/Vessels"));
+    run.Write("Config/Vessels/NoModule.cfg", "Module =\nMass = 100\n");
+    run.Write("nomodule.scn", "BEGIN_SHIPS\nN1:NoModule\n  STATUS Landed Earth\nEND\nEND_SHIPS\n");
+    EXPECT_EQ(run.Run("run nomodule.scn --root . --no-sound"), 2);
+    EXPECT_NE(run.err.find("nomodule.scn:2: Config\\Vessels\\NoModule.cfg: the Module key names "
+                           "no library"),
+              std::string::npos)
+        << run.err;
+}
+
+// An output that cannot be written is one failure, whichever it is.
+TEST(Simhost, AnOutputThatCannotBeWrittenExitsWithOne) {
+    SimhostRun run;
+    run.Write("two.scn", kTwoBoxes);
+    for (const char* output : {"--events", "--save", "--trace"}) {
+        EXPECT_EQ(run.Run(std::string("run two.scn --until 0.1 ") + output + " no/such/dir/out"), 1)
+            << output << ": " << run.err;
+        EXPECT_NE(run.err.find("no/such/dir/out"), std::string::npos) << run.err;
+    }
 }
 
 TEST(Simhost, LogsVesselsFocusAndKeys) {

@@ -152,6 +152,8 @@ TEST(Script, ChecksEveryLineBeforeTheRun) {
         {"at 1 fly away\n", "s.txt:1: unknown command 'fly'"},
         {"at 1 focus\n", "s.txt:1: usage: at T focus VESSEL"},
         {"at -1 key K\n", "s.txt:1: bad time '-1'"},
+        {"at 1e308 key K\n", "s.txt:1: bad time '1e308': a run lasts up to 1e+09 s"},
+        {"at 1e9 key K\nat 1e10 key K\n", "s.txt:2: bad time '1e10': a run lasts up to 1e+09 s"},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(simhost::ParseScript(c.text, "s.txt", table, lines, error)) << c.text;

@@ -108,7 +108,13 @@ Vessel* World::CreateVessel(const VesselCreation& how, std::string& error) {
     if (!config.Load(how.className, error)) return nullptr;
     Module* module = nullptr;
     std::string absentModule;
-    if (auto moduleName = config.Value("Module"); moduleName && !moduleName->empty()) {
+    if (auto moduleName = config.Value("Module"); moduleName) {
+        // A class that names no library was meant to have one: taking it for a
+        // plain vessel would fly it without its module and say nothing.
+        if (moduleName->empty()) {
+            error = "Config\\Vessels\\" + how.className + ".cfg: the Module key names no library";
+            return nullptr;
+        }
         if (!strictModules && !modules_.count(*moduleName) && !Module::Present(*moduleName)) {
             // The simulator's own classes name its Windows libraries: the vessel
             // still comes, as a plain one from its configuration.
