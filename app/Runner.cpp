@@ -1,13 +1,11 @@
 #include "Runner.h"
 
-#include <limits.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 
 #include "Script.h"
+#include "platform/Process.h"
 #include "scenario/ScenarioIo.h"
 #include "ui/InputBox.h"
 #include "ui/KeyNames.h"
@@ -22,10 +20,9 @@ std::string TimelineLine(const host::Event& e) {
 }
 
 std::string DefaultSimRoot() {
-    char self[PATH_MAX] = {};
-    ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0) return "simroot";
-    fs::path bin = fs::path(std::string(self, static_cast<size_t>(n))).parent_path();
+    std::string self = platform::ExecutablePath();
+    if (self.empty()) return "simroot";
+    fs::path bin = fs::path(self).parent_path();
     return (bin.parent_path() / "simroot").string();
 }
 

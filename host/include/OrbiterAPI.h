@@ -10,6 +10,20 @@
 #include <cstdint>
 
 #if defined(_WIN32)
+// The Win32 types only: the host draws its own surfaces (TextOutA below), and
+// the user-interface macros would rename API members such as GetClassName.
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef NOGDI
+#define NOGDI
+#endif
+#ifndef NOUSER
+#define NOUSER
+#endif
 #include <windows.h>
 #else
 // The few Win32 names the API uses, so that module code reads the same on every platform.
@@ -25,7 +39,10 @@ typedef void* HDC;  // a host drawing surface (see TextOutA)
 #endif
 #endif
 
-#if defined(_WIN32)
+#if defined(_WIN32) && defined(VEXA_BUILDING_HOST)
+#define OAPIFUNC __declspec(dllexport)
+#define DLLCLBK extern "C" __declspec(dllexport)
+#elif defined(_WIN32)
 #define OAPIFUNC __declspec(dllimport)
 #define DLLCLBK extern "C" __declspec(dllexport)
 #else
@@ -436,10 +453,10 @@ OAPIFUNC double oapiGetInducedDrag(double cl, double A, double e);
 OAPIFUNC double oapiGetWaveDrag(double M, double M1, double M2, double M3, double cmax);
 }
 
-#if !defined(_WIN32)
-// Draws text at (x, y) on a host drawing surface; n characters of str.
+// Draws text at (x, y) on a host drawing surface; n characters of str. The
+// surfaces are the host's own on every system, so on Windows too the call goes
+// to the host, not to the system's drawing library.
 extern "C" OAPIFUNC BOOL TextOutA(HDC hdc, int x, int y, const char* str, int n);
-#endif
 
 #ifndef PI
 #define PI 3.14159265358979323846

@@ -61,7 +61,7 @@ void oapiOpenInputBox(const char* title, InputBoxCallback Clbk, const char* buf,
 
 // Records n characters of str at (x, y) on a HUD surface. Any other HDC is refused.
 BOOL TextOutA(HDC hdc, int x, int y, const char* str, int n) {
-    auto* surface = static_cast<host::HudSurface*>(hdc);
+    auto* surface = reinterpret_cast<host::HudSurface*>(hdc);
     host::World* w = World();
     if (!w || surface != &w->Ui().hud || !str || n < 0) {
         if (w) w->Warn("TextOutA on a surface the host did not hand out");

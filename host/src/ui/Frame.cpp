@@ -90,7 +90,7 @@ void DrawHud(World& world) {
     ui.hud.texts.clear();
     if (focus && focus->Interface2()) {
         HUDPAINTSPEC hps = PaintSpec(ui.hudHeight_px);
-        focus->Interface2()->clbkDrawHUD(kHudModeSurface, &hps, static_cast<HDC>(&ui.hud));
+        focus->Interface2()->clbkDrawHUD(kHudModeSurface, &hps, reinterpret_cast<HDC>(&ui.hud));
     }
     std::string name = focus ? focus->Name() : std::string();
     ReportHud(world, ui.hudVessel, ui.hudShown, name, ui.hud.texts);
