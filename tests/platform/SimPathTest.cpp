@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "OrbiterAPI.h"
 #include "support/TempSimRoot.h"
 #include "platform/DirectoryListing.h"
 #include "platform/Library.h"
@@ -35,7 +37,9 @@ TEST(SimPath, ResolvesEachComponentWithoutRegardToCase) {
         std::string out;
         EXPECT_EQ(platform::ResolveSimPath(c.path, out), c.found) << c.path;
         if (c.found) {
-            EXPECT_EQ(out, "Meshes/Kvor/ver.dtf") << c.path;
+            // The file itself: with its own letter case where the system keeps case.
+            std::error_code ec;
+            EXPECT_TRUE(std::filesystem::equivalent(out, "Meshes/Kvor/ver.dtf", ec)) << out;
         }
     }
     std::FILE* f = platform::OpenSimFile("MESHES\\kvor\\VER.dtf", "r");
@@ -95,7 +99,7 @@ TEST(Library, LoadsByDllNameAndFindsWhatIsLoaded) {
     EXPECT_EQ(platform::FindLoadedLibrary("NoSuchLibrary.dll"), nullptr);
     platform::LibraryHandle host = platform::FindLoadedLibrary("LIBHOST.DLL");
     ASSERT_NE(host, nullptr);
-    EXPECT_NE(platform::FindSymbol(host, "TextOutA"), nullptr);
+    EXPECT_EQ(platform::FindSymbol(host, "TextOutA"), reinterpret_cast<void*>(&TextOutA));
     EXPECT_EQ(platform::FindSymbol(host, "NoSuchSymbol"), nullptr);
     TempSimRoot root;
     EXPECT_EQ(platform::LoadLibraryFile("Modules\\Missing.dll"), nullptr);

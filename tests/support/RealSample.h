@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include "support/TempSimRoot.h"
+
 inline std::filesystem::path RealSampleDir() {
     return std::filesystem::path(VEXA_REAL_DIR);
 }
@@ -32,13 +34,11 @@ inline void LayRealSample(const std::filesystem::path& root) {
     for (const auto& entry : fs::directory_iterator(built)) {
         const fs::path to = root / entry.path().filename();
         if (entry.path().filename() == "Modules")
-            fs::create_directory_symlink(entry.path(), to);
+            TempSimRoot::LinkFolder(entry.path(), to);
         else
-            fs::copy(entry.path(), to,
-                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+            TempSimRoot::CopyOver(entry.path(), to);
     }
     for (const char* folder : {"Config", "Meshes", "Scenarios"}) {
-        fs::copy(RealSampleDir() / folder, root / folder,
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        TempSimRoot::CopyOver(RealSampleDir() / folder, root / folder);
     }
 }

@@ -2,17 +2,21 @@
 // and helpers to bring in parts of the build's installed simulator directory.
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 class TempSimRoot {
   public:
     TempSimRoot() {
-        char tmpl[] = "/tmp/vexa-simroot-XXXXXX";
-        dir_ = ::mkdtemp(tmpl);
+        // A new folder of a random name, made by this process alone.
+        std::random_device seed;
+        std::mt19937_64 random(seed());
+        std::filesystem::path base = std::filesystem::temp_directory_path();
+        do {
+            dir_ = base / ("vexa-simroot-" + std::to_string(random()));
+        } while (!std::filesystem::create_directory(dir_));
         previous_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_);
     }
@@ -30,10 +34,32 @@ class TempSimRoot {
         std::ofstream(p, std::ios::binary) << text;
     }
     const std::filesystem::path& Dir() const { return dir_; }
-    // Makes a folder of the build's simulator directory ("Meshes", "Modules") appear here.
+    // Makes a folder of the build's simulator directory ("Meshes", "Modules") appear
+    // here: a link to it, or on Windows (where links need rights) a copy.
     void LinkInstalled(const std::string& folder) const {
-        std::filesystem::create_directory_symlink(std::filesystem::path(VEXA_SIMROOT) / folder,
-                                                  dir_ / folder);
+        LinkFolder(std::filesystem::path(VEXA_SIMROOT) / folder, dir_ / folder);
+    }
+    // Copies file or folder from to to, replacing files that are there already
+    // (MinGW's copy with overwrite_existing refuses to).
+    static void CopyOver(const std::filesystem::path& from, const std::filesystem::path& to) {
+        namespace fs = std::filesystem;
+        if (!fs::is_directory(from)) {
+            fs::remove(to);
+            fs::copy_file(from, to);
+            return;
+        }
+        fs::create_directories(to);
+        for (const auto& entry : fs::directory_iterator(from))
+            CopyOver(entry.path(), to / entry.path().filename());
+    }
+    // Makes folder from appear at to: a link, or on Windows (where links need
+    // rights) a copy.
+    static void LinkFolder(const std::filesystem::path& from, const std::filesystem::path& to) {
+#if defined(_WIN32)
+        std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+#else
+        std::filesystem::create_directory_symlink(from, to);
+#endif
     }
     // Copies one file of the build's simulator directory to the same place here.
     void CopyInstalled(const std::string& rel) const {

@@ -34,8 +34,8 @@ TEST(VerticalAirfoil, LiftAndMomentFromTheTable) {
         {-105 * kDeg, 1.0, -0.033},   // the peak of lift, at a breakpoint
         {-97.5 * kDeg, 0.9, -0.032},  // halfway between -105 and -90
         {-142.5 * kDeg, -0.2, -0.0225},
-        {-M_PI, 0.0, -0.015},  // the first interval
-        {M_PI, 0.0, -0.015},   // the last interval
+        {-PI, 0.0, -0.015},  // the first interval
+        {PI, 0.0, -0.015},   // the last interval
         {0.0, 0.0, 0.0},
         {-22.5 * kDeg, 0.0, 0.015},  // between the uneven 5-degree steps
         {45 * kDeg, 0.0, -0.024},
@@ -76,7 +76,7 @@ TEST(HorizontalAirfoil, SideLiftWithoutMoment) {
     } cases[] = {
         {0.0, 0.0},                             // no breakpoint at 0: halfway from -45 to 45
         {22.5 * kDeg, 0.15}, {45 * kDeg, 0.3},  // the interval that ends at 45
-        {-135 * kDeg, 0.3},  {112.5 * kDeg, -0.15}, {-M_PI, 0.0}, {M_PI, 0.0},
+        {-135 * kDeg, 0.3},  {112.5 * kDeg, -0.15}, {-PI, 0.0}, {PI, 0.0},
     };
     for (const Case& c : cases) {
         Coeffs r = Horizontal(c.beta);

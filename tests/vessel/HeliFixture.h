@@ -44,8 +44,10 @@ class HeliTest : public ::testing::Test {
         fs::create_directories(root_.Dir() / "Meshes");
         for (const char* m : {"VEXA550C", "VEXA550VC", "VEXA550BLADE", "VEXA550DISC"}) {
             const std::string file = std::string(m) + ".msh";
-            fs::copy_file(fs::path(VEXA_SOURCE_DIR) / "simroot" / "Meshes" / file,
-                          root_.Dir() / "Meshes" / file, fs::copy_options::overwrite_existing);
+            // Copied once: the meshes never change, and MinGW's copy_file cannot overwrite.
+            const fs::path to = root_.Dir() / "Meshes" / file;
+            if (!fs::exists(to))
+                fs::copy_file(fs::path(VEXA_SOURCE_DIR) / "simroot" / "Meshes" / file, to);
         }
     }
 

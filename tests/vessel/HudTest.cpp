@@ -16,7 +16,7 @@ class HudTest : public HeliTest {
         HUDPAINTSPEC hps{};
         hps.H = height;
         hps.W = height * 4 / 3;
-        h.clbkDrawHUD(0, &hps, static_cast<HDC>(&surface));
+        h.clbkDrawHUD(0, &hps, reinterpret_cast<HDC>(&surface));
         return surface.texts;
     }
 };

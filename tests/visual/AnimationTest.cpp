@@ -289,7 +289,7 @@ TEST_F(HelicopterMeshes, InsertAndDeleteKeepIndices) {
 
 TEST_F(HelicopterMeshes, MissingOrMalformedMeshIsRefusedWithItsFileAndLine) {
     dir.Write("Meshes2/Broken.msh", "MSHX1\nGROUPS 1\nGEOM 1 0\n1 2\n");
-    std::filesystem::remove(dir.Root() / "Meshes");
+    std::filesystem::remove_all(dir.Root() / "Meshes");  // the link, or the copy on Windows
     std::filesystem::rename(dir.Root() / "Meshes2", dir.Root() / "Meshes");
     visualtest::Events events(world);
     EXPECT_EQ(oapiLoadMeshGlobal("Broken"), nullptr);

@@ -44,7 +44,8 @@ TEST(DistributionMeshes, LoadWithTheirDeclaredCounts) {
         if (entry.path().extension() != ".msh") continue;
         ++files;
         // The name as a class configuration gives it: "ISS\ProjectAlpha_ISS".
-        std::string name = fs::relative(entry.path(), meshes).replace_extension().generic_string();
+        std::string name =
+            entry.path().lexically_relative(meshes).replace_extension().generic_string();
         for (char& c : name)
             if (c == '/') c = '\\';
         MESHHANDLE h = oapiLoadMeshGlobal(name.c_str());

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The 32-bit Windows form: installs the MinGW-w64 i686 cross compiler and Wine
+# when missing, cross-builds into build-win32/ (bin/simhost.exe with the host as
+# a DLL beside it, simroot/ with VEXA550.dll and the services' DLLs), and with
+# --test runs the Windows form's unit tests and the crew and cargo missions under
+# Wine and compares their event logs with those of the Linux build in build/.
+#   scripts/windows.sh [--test]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+apt_install() {
+  export DEBIAN_FRONTEND=noninteractive
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  $sudo apt-get -o DPkg::Lock::Timeout=900 update -q
+  $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -q --no-install-recommends "$@"
+}
+
+need=()
+command -v i686-w64-mingw32-g++-posix >/dev/null || need+=(g++-mingw-w64-i686)
+command -v cmake >/dev/null || need+=(cmake)
+if [ "${1:-}" = "--test" ]; then
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    echo "windows: adding the i386 architecture for wine32"
+    ${SUDO:-} dpkg --add-architecture i386
+  fi
+  dpkg -s wine32:i386 >/dev/null 2>&1 || need+=(wine wine32:i386)
+  command -v python3 >/dev/null || need+=(python3)
+fi
+if [ ${#need[@]} -gt 0 ]; then
+  echo "windows: installing ${need[*]}"
+  apt_install "${need[@]}"
+fi
+
+jobs=$(nproc 2>/dev/null || echo 2)
+start=$(date +%s)
+cmake -S . -B build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXA_TESTS=ON -DVEXA_BENCH=OFF >/dev/null
+cmake --build build-win32 -j "$jobs"
+echo "windows: built build-win32/ in $(( $(date +%s) - start )) s"
+[ "${1:-}" = "--test" ] || exit 0
+
+# Wine keeps its state in a prefix of this run alone, made once and shared by
+# every Wine run below; no display is needed for console programs.
+export WINEPREFIX
+WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/vexa-wine-XXXXXX")
+out=$(mktemp -d "${TMPDIR:-/tmp}/vexa-win-missions-XXXXXX")
+trap 'wineserver -k >/dev/null 2>&1 || true; rm -rf "$WINEPREFIX" "$out"' EXIT
+export WINEDEBUG=-all
+unset DISPLAY WAYLAND_DISPLAY
+step=$(date +%s)
+wineboot -i >/dev/null 2>&1
+echo "windows: Wine prefix made in $(( $(date +%s) - step )) s"
+
+step=$(date +%s)
+ctest --test-dir build-win32 -j "$jobs" --output-on-failure
+echo "windows: unit tests under Wine in $(( $(date +%s) - step )) s"
+
+# The missions under Wine and on Linux, from the same sources; their event logs
+# must agree event by event.
+[ -x build/bin/simhost ] || scripts/build.sh build
+python3 tools/eventlog/test_compare_events.py 2>&1 | tail -1
+step=$(date +%s)
+status=0
+for mission in Mission1Crew Mission2Cargo; do
+  (cd build/simroot && ../bin/simhost run "$mission" --script "Scenarios/$mission.script" \
+    --events "$out/$mission-linux.jsonl" --quiet)
+  (cd build-win32/simroot && wine ../bin/simhost.exe run "$mission" \
+    --script "Scenarios\\$mission.script" --events "Z:$(echo "$out" | tr / '\\')\\$mission-win32.jsonl" \
+    --quiet)
+  echo -n "windows: $mission: "
+  python3 tools/eventlog/compare_events.py "$out/$mission-linux.jsonl" \
+    "$out/$mission-win32.jsonl" || status=1
+done
+echo "windows: missions under Wine in $(( $(date +%s) - step )) s; Windows part $(( $(date +%s) - start )) s"
+exit $status
