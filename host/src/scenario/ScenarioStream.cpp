@@ -18,6 +18,17 @@ host::ScenarioBlockWriter* Writer(FILEHANDLE scn) {
 
 }  // namespace
 
+host::ScenarioBlockReader* host::ScenarioBlockReader::current_ = nullptr;
+
+host::ScenarioBlockReader::ScenarioBlockReader(const ScenarioVessel& v, std::string file)
+    : ScenarioStream(Kind::Reader), vessel(&v), fileName(std::move(file)), outer_(current_) {
+    current_ = this;
+}
+
+host::ScenarioBlockReader::~ScenarioBlockReader() {
+    current_ = outer_;
+}
+
 std::string host::ScenarioBlockReader::Place() {
     if (!current_ || current_->currentLine == 0) return {};
     return current_->fileName + ":" + std::to_string(current_->currentLine) + ": ";

@@ -19,11 +19,8 @@ struct ScenarioStream {
 struct ScenarioBlockReader : ScenarioStream {
     // While a reader lives, it is the block being read: messages about its
     // lines name their file and line.
-    ScenarioBlockReader(const ScenarioVessel& v, std::string file)
-        : ScenarioStream(Kind::Reader), vessel(&v), fileName(std::move(file)), outer_(current_) {
-        current_ = this;
-    }
-    ~ScenarioBlockReader() { current_ = outer_; }
+    ScenarioBlockReader(const ScenarioVessel& v, std::string file);
+    ~ScenarioBlockReader();
     ScenarioBlockReader(const ScenarioBlockReader&) = delete;
     ScenarioBlockReader& operator=(const ScenarioBlockReader&) = delete;
 
@@ -38,7 +35,9 @@ struct ScenarioBlockReader : ScenarioStream {
     char buffer[256] = {};
 
   private:
-    static inline ScenarioBlockReader* current_ = nullptr;
+    // Defined in the host library alone: an inline variable would be one per
+    // program and DLL on Windows, and the host would not see a test's reader.
+    static ScenarioBlockReader* current_;
     ScenarioBlockReader* outer_;
 };
 
