@@ -52,6 +52,19 @@ void FillRecord(const char* text, const char* mesh, int age, int pulse, int para
     recordBuffer.ejectMark = ejectMark;
 }
 
+// A transfer vessel of any ship still waits to be taken aboard.
+bool TransferOnItsWay() {
+    const DWORD count = oapiGetVesselCount();
+    for (DWORD i = 0; i < count; ++i) {
+        OBJHANDLE h = oapiGetVesselByIndex(static_cast<int>(i));
+        char name[kVesselNameSize];
+        if (!h) continue;
+        oapiGetObjectName(h, name, sizeof name);
+        if (std::strncmp(name, kTransferVesselPrefix, kCrewPrefixChars) == 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void ApplyEvaRotation(const VECTOR3& rot, OBJHANDLE h) {
@@ -96,6 +109,9 @@ int AirlockRecord::PrepareTransfer(OBJHANDLE docked, const char* text,
     // would be cut, changed or given a number suffix could never come aboard.
     if (std::strcmp(name + kCrewPrefixChars, d->GetName()) != 0 || oapiGetObjectByName(name))
         return kLaunchUnreceivable;
+    // The hand-over file holds one record: while a transfer vessel waits for its
+    // ship, another transfer would overwrite the person on the way.
+    if (TransferOnItsWay()) return kLaunchUnreceivable;
 
     d->GetStatus(status);
     PrepareStatus(status);

@@ -262,6 +262,29 @@ TEST(Transfer, AMemberPassesIntoTheDockedShipsAirlockAndIsTakenAboardThere) {
     });
 }
 
+TEST(Transfer, ASecondTransferWaitsUntilTheFirstIsAboard) {
+    InFreshProcess([] {
+        Docked d;
+        ASSERT_EQ(d.c2.SetAirlockIndex(1), 1);  // Ship2's rear port, docked to Ship1
+        ASSERT_EQ(d.c1.SendOnEva("John Smith"), 2);
+        // Back the other way while John is on his way: the hand-over file is his.
+        EXPECT_EQ(d.c2.SendOnEva("Bob Ray"), -6);
+        EXPECT_EQ(d.c2.CrewCount(), 1);
+        EXPECT_EQ(oapiGetObjectByName("KvorTShip1"), nullptr);
+        EXPECT_EQ(std::string(ReadRecord("config\\KvortmpT.cfg").text), "Kvor_Capt-John Smith");
+
+        int arrived = 0;
+        for (int i = 0; i < 40 && arrived == 0; ++i) {
+            d.sim.Step();
+            arrived = d.c2.StepCrew();
+        }
+        ASSERT_EQ(arrived, 2);
+        EXPECT_EQ(std::string(d.c2.CrewNameAt(1)), "John Smith");
+        EXPECT_EQ(d.c2.CrewAgeAt(1), 41);
+        EXPECT_EQ(d.c2.SendOnEva("Bob Ray"), 2);  // John is aboard: the way is free
+    });
+}
+
 struct RefusedCase {
     const char* what;
     int expected;
