@@ -25,12 +25,12 @@
 #include <vector>
 
 #include "CommandTable.h"
-#include "CrewShip.h"
 #include "CrewVesselRecord.h"
 #include "Runner.h"
 #include "Script.h"
 #include "VEXA550.h"
 #include "core/World.h"
+#include "scenario/ScenarioStream.h"
 #include "support/OwnProcess.h"
 
 namespace {
@@ -38,9 +38,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double kHeliBaseMass_kg = 6400;
-constexpr int kDefaultSteps = 12000;  // [steps] of 1/60 s: about half a minute here
+constexpr int kDefaultSteps = 150000;  // [steps] of 1/60 s: some 10 s, 45 s under the sanitizers
 constexpr int kDefaultSeed = 550;
-constexpr int kSaveEvery = 1500;  // [steps] between two save-and-load rounds
+constexpr int kSaveEvery = 1500;          // [steps] between two save-and-load rounds
+constexpr size_t kMostAddedPersons = 12;  // names the add-crew dialog may sign on
+constexpr size_t kMostCargoItems = 12;    // items there may be before adding stops
 
 long EnvOr(const char* name, long fallback) {
     const char* v = std::getenv(name);
@@ -193,6 +195,27 @@ void AddRoster(Census& c, const CrewManager& crew) {
     }
 }
 
+// A ship of another module, read as it saves itself: its crew lines
+// "KVORCREW role-name-age-pulse-weight", blanks of the name as '_'.
+void AddSavedRoster(Census& c, VESSEL2& ship) {
+    host::ScenarioBlockWriter block;
+    ship.clbkSaveState(&block);
+    for (const std::string& line : block.lines) {
+        std::istringstream words(line);
+        std::string item, value;
+        if (!(words >> item >> value) || item != "KVORCREW") continue;
+        std::vector<std::string> fields;
+        std::istringstream parts(value);
+        for (std::string f; std::getline(parts, f, '-');) fields.push_back(f);
+        if (fields.size() != 5) {
+            c.faults.push_back("unreadable crew line: " + line);
+            continue;
+        }
+        AddPerson(c, WithBlanks(fields[1]),
+                  {std::stoi(fields[2]), std::stoi(fields[3]), std::stoi(fields[4])}, 'a');
+    }
+}
+
 class SoakRun {
   public:
     explicit SoakRun(uint64_t seed) : rng_(seed) {
@@ -201,10 +224,6 @@ class SoakRun {
         MakeSimRoot();
         std::ofstream(dir_ / "Soak.scn") << SoakScenario();
         Start(dir_ / "Soak.scn");
-        // Both ships start with their docked port selected: E transfers.
-        Do("focus Ship2");
-        Do("key P");
-        Do("focus VEXA-1");
     }
     ~SoakRun() {
         runner_.reset();
@@ -236,7 +255,7 @@ class SoakRun {
                     c.faults.push_back(name + " weighs " + std::to_string(i->GetEmptyMass()) +
                                        " kg, not " + std::to_string(expected));
             } else if (cls == "CrewShip") {
-                AddRoster(c, static_cast<crewship::CrewShip*>(i)->crew);
+                AddSavedRoster(c, *v->Interface2());
             } else if (cls.rfind("HOLK\\Cargos\\", 0) == 0) {
                 c.cargo.insert({cls.substr(12), CargoMass(cls.substr(12), i->GetMass())});
             } else if (cls == "Kvor" && name.rfind("KvorT", 0) == 0) {
@@ -309,6 +328,11 @@ class SoakRun {
         runner_ = std::make_unique<simhost::Runner>(o);
         std::string error;
         ASSERT_TRUE(runner_->Prepare(error)) << error;
+        // Both ships have their docked port selected, so that E transfers (a
+        // ship selects its first port when loaded).
+        Do("focus Ship2");
+        Do("key P");
+        Do("focus VEXA-1");
     }
 
     int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
@@ -331,16 +355,20 @@ class SoakRun {
         static const char* const kKeys[] = {"E", "1",       "2", "D", "ESCAPE", "C",     "C shift",
                                             "9", "9 shift", "G", "M", "0",      "MINUS", "K"};
         const std::string key = kKeys[Uniform(0, std::size(kKeys) - 1)];
-        // One dialog at a time, so that the census knows which box a text answers.
-        if (key == "M" && DialogStep() != kAddCrewIdle) return;
+        // One dialog at a time, so that the census knows which box a text answers;
+        // the world stays small enough that every step costs about the same.
+        if (key == "M" && (DialogStep() != kAddCrewIdle || typed_.size() >= kMostAddedPersons))
+            return;
+        if (key == "9 shift" && CargoItems() >= kMostCargoItems) return;
         if (key == "9 shift") addedCargo_ = true;
         if (Do("focus VEXA-" + std::to_string(Uniform(1, 2)))) Do("key " + key);
     }
 
-    // Mostly transfers (E on a ship whose selected port is docked), some EVAs,
-    // few ejections: a member ejected in orbit drifts away for good.
+    // Transfers (E on a ship whose selected port is docked), airlocks and the
+    // member chosen: EVAs and ejections are the helicopters', whose crew can
+    // walk back; a member who leaves a ship in orbit drifts away for good.
     void ShipKey() {
-        static const char* const kKeys[] = {"E", "E", "E", "E", "E", "E", "O", "C", "P", "J"};
+        static const char* const kKeys[] = {"E", "E", "E", "E", "E", "E", "E", "O", "C"};
         if (Do("focus Ship" + std::to_string(Uniform(1, 2))))
             Do(std::string("key ") + kKeys[Uniform(0, std::size(kKeys) - 1)]);
     }
@@ -368,6 +396,16 @@ class SoakRun {
         std::ostringstream cmd;
         cmd << "walk " << w->Name() << " " << forward << " " << turn;
         Do(cmd.str());
+    }
+
+    size_t CargoItems() {
+        size_t n = 0;
+        for (host::Vessel* v : World().Vessels()) {
+            if (v->ClassName().rfind("HOLK\\Cargos\\", 0) == 0) ++n;
+            if (v->ClassName() == "VEXA550")
+                n += static_cast<VEXA550*>(v->Interface())->cargo.cargoCount;
+        }
+        return n;
     }
 
     // The step of the add-crew dialog that is under way, if any.
