@@ -112,8 +112,11 @@ bool Runner::Prepare(std::string& error) {
         return false;
     }
     if (!options_.quiet) {
-        events_->SetListener(
-            [](const host::Event& e) { std::printf("%s\n", TimelineLine(e).c_str()); });
+        events_->SetListener([this](const host::Event& e) {
+            if (progress_) progress_->Clear();
+            std::printf("%s\n", TimelineLine(e).c_str());
+            std::fflush(stdout);  // before the progress line comes back
+        });
     }
     world_ = std::make_unique<host::World>(options_.seed);
     world_->SetStepLength(options_.dt);
@@ -161,12 +164,15 @@ bool Runner::Advance(std::string& error) {
     if (until < 0) until = script_.empty() ? 10.0 : script_.back().t + 1.0;
     const double eps = 1e-9;
     long frames = 0;
+    progress_ = std::make_unique<Progress>();
     while (world_->SimTime() < until - eps) {
         if (options_.maxFrames >= 0 && frames >= options_.maxFrames) break;
-        if (!RunDue(error)) return false;
+        if (!RunDue(error)) return progress_.reset(), false;
         StepOnce();
         ++frames;
+        progress_->Update(world_->SimTime(), until);
     }
+    progress_.reset();
     return RunDue(error);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CommandTable.h"
+#include "Progress.h"
 #include "RunOptions.h"
 #include "SoundService.h"
 #include "Trace.h"
@@ -78,6 +79,7 @@ class Runner {
     std::unique_ptr<host::EventLog> events_;
     std::unique_ptr<host::World> world_;
     std::unique_ptr<host::ui::Keyboard> keyboard_;
+    std::unique_ptr<Progress> progress_;  // while Advance runs
     SoundService sound_;
     Trace trace_;
     CommandTable commands_;

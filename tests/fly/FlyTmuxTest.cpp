@@ -1,4 +1,5 @@
-// "simhost fly" in a real terminal: tmux runs it on a server of the test's own
+// simhost in a real terminal: tmux runs "simhost fly" (and a long "simhost run") on a server of the
+// test's own
 // (-L, never the user's), the test types keys and reads the screen. Every wait
 // is for screen contents with a generous timeout, so a loaded machine only
 // makes it slower.
@@ -8,6 +9,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <regex>
 #include <string>
@@ -33,9 +37,10 @@ class TmuxFly {
     TmuxFly() : tmux_("tmux -L vexa-fly-" + std::to_string(::getpid()) + " -f /dev/null ") {}
     ~TmuxFly() { std::system((tmux_ + "kill-server 2>/dev/null").c_str()); }
 
-    bool Start(const std::string& scenario) {
+    // Runs "simhost ARGS" in the simulator directory, then the shell line after.
+    bool Start(const std::string& args, const std::string& after = "") {
         const std::string cmd = tmux_ + "new-session -d -x 100 -y 40 -c '" VEXA_SIMROOT "' '" +
-                                VEXA_BIN_DIR "/simhost fly " + scenario + "'";
+                                VEXA_BIN_DIR "/simhost " + args + after + "'";
         return std::system(cmd.c_str()) == 0;
     }
     void Keys(const std::string& keys) { std::system((tmux_ + "send-keys " + keys).c_str()); }
@@ -71,7 +76,7 @@ double Altitude(const std::string& screen) {
 TEST(FlyInTmux, KStartsTheRotorAndTheHoverThrottleLiftsTheHelicopter) {
     ASSERT_EQ(std::system("command -v tmux >/dev/null"), 0) << "tmux is missing (scripts/setup.sh)";
     TmuxFly fly;
-    ASSERT_TRUE(fly.Start("FlightPad"));
+    ASSERT_TRUE(fly.Start("fly FlightPad"));
     ASSERT_TRUE(fly.WaitForText("rotor stopped")) << fly.LastScreen();
     // The helicopter's two HUD lines, as it draws them on its first frame.
     EXPECT_TRUE(fly.WaitForText("Welcome aboard !")) << fly.LastScreen();
@@ -99,6 +104,27 @@ TEST(FlyInTmux, KStartsTheRotorAndTheHoverThrottleLiftsTheHelicopter) {
     EXPECT_TRUE(fly.WaitFor([](const std::string& s) {
         return s.find("simhost fly") == std::string::npos;
     })) << fly.LastScreen();
+}
+
+TEST(ProgressInTmux, ALongRunShowsItsProgressOnATerminalAndNowhereElse) {
+    ASSERT_EQ(std::system("command -v tmux >/dev/null"), 0) << "tmux is missing (scripts/setup.sh)";
+    char tmpl[] = "/tmp/vexa-progress-XXXXXX";
+    const std::string dir = ::mkdtemp(tmpl);
+    const std::string run = "run FlightPad --until 20000 --quiet";
+    TmuxFly term;
+    // The same run again with standard error in a file: not a terminal.
+    ASSERT_TRUE(term.Start(run, "; " VEXA_BIN_DIR "/simhost " + run + " 2>" + dir +
+                                    "/err.txt; echo both-done; sleep 60"));
+    EXPECT_TRUE(term.WaitFor([](const std::string& s) {
+        return std::regex_search(
+            s, std::regex(R"(simulated [0-9.]+ s of 20000.0 s \([0-9]+ %\), x[0-9]+ real time)"));
+    })) << term.LastScreen();
+    ASSERT_TRUE(term.WaitForText("both-done")) << term.LastScreen();
+    // Cleared at the end: the quiet run leaves nothing on the screen.
+    EXPECT_EQ(term.LastScreen().find("real time"), std::string::npos) << term.LastScreen();
+    std::ifstream err(dir + "/err.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(err), {}), "");
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
