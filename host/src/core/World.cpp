@@ -75,10 +75,8 @@ Vessel* World::Find(ObjectId id) const {
 }
 
 Vessel* World::FindByName(std::string_view name) const {
-    for (Vessel* v : order_) {
-        if (v->Name() == name) return v;
-    }
-    return nullptr;
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
 }
 
 Vessel* World::VesselAt(size_t index) const {
@@ -136,6 +134,7 @@ Vessel* World::CreateVessel(const VesselCreation& how, std::string& error) {
     owned_.push_back(std::move(owned));
     order_.push_back(v);
     byId_[v->Id()] = v;
+    byName_[v->Name()] = v;
 
     VESSEL* iface = nullptr;
     if (module) {
@@ -194,6 +193,8 @@ void World::RunPostCreation(Vessel& v) {
 
 void World::Unregister(Vessel* v) {
     byId_.erase(v->Id());
+    if (auto it = byName_.find(v->Name()); it != byName_.end() && it->second == v)
+        byName_.erase(it);
     order_.erase(std::remove(order_.begin(), order_.end(), v), order_.end());
     auto it = std::find_if(owned_.begin(), owned_.end(),
                            [v](const std::unique_ptr<Vessel>& p) { return p.get() == v; });

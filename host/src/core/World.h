@@ -11,8 +11,10 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -131,6 +133,12 @@ class World {
     std::vector<std::unique_ptr<Vessel>> owned_;
     std::vector<Vessel*> order_;
     std::unordered_map<ObjectId, Vessel*> byId_;
+    // Names are unique in a world: CreateVessel refuses a second vessel of a name.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    std::unordered_map<std::string, Vessel*, NameHash, std::equal_to<>> byName_;
     std::vector<std::unique_ptr<Vessel>> graveyard_;
     ObjectId nextId_ = kPlanetId + 1;
     ObjectId focus_ = 0;

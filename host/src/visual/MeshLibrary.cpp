@@ -11,8 +11,11 @@ namespace {
 
 struct Library {
     std::map<std::string, std::shared_ptr<const Mesh>> globalByFile;  // by absolute path
-    std::map<const void*, std::shared_ptr<const Mesh>> byHandle;      // every handle given out
-    std::map<const void*, bool> owned;                                // handles of LoadOwnedMesh
+    // The same meshes by the name they were asked for in a simulator directory,
+    // so that a mesh asked for again is found before its path is resolved.
+    std::map<std::string, const Mesh*> globalByName;
+    std::map<const void*, std::shared_ptr<const Mesh>> byHandle;  // every handle given out
+    std::map<const void*, bool> owned;                            // handles of LoadOwnedMesh
 };
 
 Library& Lib() {
@@ -37,9 +40,19 @@ std::shared_ptr<const Mesh> Read(std::string_view name, std::string& resolvedOut
     return mesh;
 }
 
+// The simulator directory (the working directory) and the name as asked for.
+std::string NameKey(std::string_view name) {
+    std::error_code ec;
+    return std::filesystem::current_path(ec).string() + '\n' + std::string(name);
+}
+
 }  // namespace
 
 MESHHANDLE LoadGlobalMesh(std::string_view name, std::string& error) {
+    Library& lib = Lib();
+    const std::string nameKey = NameKey(name);
+    if (auto it = lib.globalByName.find(nameKey); it != lib.globalByName.end())
+        return ToMeshHandle(it->second);
     std::string simPath = SimPathOf(name), resolved;
     if (!platform::ResolveSimPath(simPath, resolved)) {
         error = simPath + ": no such mesh file";
@@ -47,12 +60,14 @@ MESHHANDLE LoadGlobalMesh(std::string_view name, std::string& error) {
     }
     std::error_code ec;
     std::string key = std::filesystem::absolute(resolved, ec).lexically_normal().string();
-    Library& lib = Lib();
-    if (auto it = lib.globalByFile.find(key); it != lib.globalByFile.end())
+    if (auto it = lib.globalByFile.find(key); it != lib.globalByFile.end()) {
+        lib.globalByName[nameKey] = it->second.get();
         return ToMeshHandle(it->second.get());
+    }
     auto mesh = Read(name, resolved, error);
     if (!mesh) return nullptr;
     lib.globalByFile[key] = mesh;
+    lib.globalByName[nameKey] = mesh.get();
     lib.byHandle[mesh.get()] = mesh;
     return ToMeshHandle(mesh.get());
 }
