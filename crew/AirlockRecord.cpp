@@ -139,13 +139,18 @@ int AirlockRecord::DockedFreeSeats() const {
     return Truncate(rot.z);
 }
 
-bool AirlockRecord::InsideBox(OBJHANDLE hOther) const {
-    VECTOR3 otherGlobal, ownGlobal, a, b;
-    oapiGetGlobalPos(hOther, &otherGlobal);
+VECTOR3 AirlockRecord::OwnLocalPos() const {
+    VECTOR3 ownGlobal, b;
     oapiGetGlobalPos(hVessel, &ownGlobal);
-    vessel->Global2Local(otherGlobal, a);
     vessel->Global2Local(ownGlobal, b);
-    VECTOR3 p = _V(a.x - b.x, a.y - b.y, a.z - b.z);
+    return b;
+}
+
+bool AirlockRecord::InsideBox(OBJHANDLE hOther, const VECTOR3& ownLocal) const {
+    VECTOR3 otherGlobal, a;
+    oapiGetGlobalPos(hOther, &otherGlobal);
+    vessel->Global2Local(otherGlobal, a);
+    VECTOR3 p = _V(a.x - ownLocal.x, a.y - ownLocal.y, a.z - ownLocal.z);
     // Strict: a crew vessel on the boundary is still outside.
     return xMin < p.x && p.x < xMax && yMin < p.y && p.y < yMax && zMin < p.z && p.z < zMax;
 }
@@ -189,6 +194,8 @@ int AirlockRecord::ScanForEntrant() {
 
     entrant = nullptr;
     const char* ownName = vessel->GetName();
+    // The own position is the same for every vessel of one scan.
+    const VECTOR3 ownLocal = OwnLocalPos();
     DWORD count = oapiGetVesselCount();
     for (DWORD i = 0; i < count; ++i) {
         OBJHANDLE h = oapiGetVesselByIndex(static_cast<int>(i));
@@ -200,9 +207,12 @@ int AirlockRecord::ScanForEntrant() {
         DWORD parents = v->AttachmentCount(true);
         if (parents < kMinParentPoints) continue;
 
-        char name[kScanNameSize];
-        oapiGetObjectName(h, name, sizeof name);
-        if (std::strncmp(name, kTransferVesselPrefix, kCrewPrefixChars) == 0) {
+        // The name is read (copied) only for a transfer vessel: the prefix is
+        // tested where the host keeps the name.
+        const char* hostName = v->GetName();
+        if (hostName && std::strncmp(hostName, kTransferVesselPrefix, kCrewPrefixChars) == 0) {
+            char name[kScanNameSize];
+            oapiGetObjectName(h, name, sizeof name);
             // A transfer vessel for another ship is passed over, not a reason to stop.
             if (!ownName || std::strcmp(name + kCrewPrefixChars, ownName) != 0) continue;
             int r = TakeTransferVessel(h);
@@ -213,6 +223,9 @@ int AirlockRecord::ScanForEntrant() {
         ATTACHMENTHANDLE last = v->GetAttachmentHandle(true, parents - 1);
         const char* id = last ? v->GetAttachmentId(last) : nullptr;
         if (!id || std::strcmp(id, kEntrantPointId) != 0) continue;
+        // The cheap box test first: the person and the name are read only for
+        // the one who comes in.
+        if (!InsideBox(h, ownLocal)) continue;
         VECTOR3 pos, dir, rot;
         v->GetAttachmentParams(last, pos, dir, rot);
         entrantAge = Truncate(pos.x);
@@ -223,7 +236,6 @@ int AirlockRecord::ScanForEntrant() {
         // One that has no member name can never come aboard: it is passed over,
         // so that it does not bar the airlock to everybody behind it.
         if (!HasMemberName(entrantName)) continue;
-        if (!InsideBox(h)) continue;
         TakeEntrant(h);
         return kScanWalkedIn;
     }

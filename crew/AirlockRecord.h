@@ -74,7 +74,8 @@ struct AirlockRecord {
                         VESSELSTATUS& status, char* name);
     int PrepareEva(const char* text, const CrewVesselRecord& person, const VECTOR3* pos,
                    const VECTOR3* vel, VESSELSTATUS& status, char* name);
-    bool InsideBox(OBJHANDLE hOther) const;
+    VECTOR3 OwnLocalPos() const;  // the own position in the own frame, for InsideBox
+    bool InsideBox(OBJHANDLE hOther, const VECTOR3& ownLocal) const;
     void TakeEntrant(OBJHANDLE hEntrant);
 };
 

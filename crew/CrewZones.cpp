@@ -47,24 +47,24 @@ int CrewManager::AddActionZone(int zoneId, VECTOR3 position, double radius, int 
     if (!zoneTable) zoneTable = FetchZoneTable();
     if (!zoneTable) return 0;
 
+    // One pass over the table: the vessel's own record of this zone if there is
+    // one, else the first free record.
     const uint32_t self = ZoneHandle(hVessel);
+    ActionZoneRecord* firstFree = nullptr;
     for (ActionZoneRecord& z : zoneTable->records) {
         if (z.inUse == 1 && z.vessel == self && z.zoneId == zoneId) {
             FillZone(z, self, position, radius, zoneId, zoneFlag, soundFile, label,
                      kZoneSoundSize - 1, kZoneLabelSize - 1);
             return 1;
         }
+        if (z.inUse == 0 && !firstFree) firstFree = &z;
     }
-    for (ActionZoneRecord& z : zoneTable->records) {
-        if (z.inUse == 0) {
-            FillZone(z, self, position, radius, zoneId, zoneFlag, soundFile, label,
-                     kZoneSoundSize - 2, kZoneLabelSize - 2);
-            ++zonesAdded;
-            ++zoneTable->zoneTotal;
-            return 1;
-        }
-    }
-    return 0;
+    if (!firstFree) return 0;
+    FillZone(*firstFree, self, position, radius, zoneId, zoneFlag, soundFile, label,
+             kZoneSoundSize - 2, kZoneLabelSize - 2);
+    ++zonesAdded;
+    ++zoneTable->zoneTotal;
+    return 1;
 }
 
 int CrewManager::PollActionZone() {
