@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "VesselAPI.h"
 #include "ScenarioFixture.h"
 #include "scenario/ScenarioFile.h"
 #include "scenario/ScenarioIo.h"
 #include "support/RealSample.h"
+#include "support/RunSimhost.h"
 
 namespace scenariotest {
 namespace {
@@ -102,6 +104,81 @@ TEST(Elements, AnOrbitThatIsNoEllipseIsRefusedAndTheStateLinesStand) {
     EXPECT_NE(warnings.messages[0].find("ELEMENTS 7000000 1.2"), std::string::npos);
 }
 
+// The numbers after "  KEY " in the saved block of a vessel.
+std::vector<double> SavedNumbers(const std::string& scn, const std::string& vessel,
+                                 const std::string& key) {
+    const size_t block = scn.find("\n" + vessel + ":");
+    const size_t end = scn.find("\nEND\n", block);
+    const size_t at = scn.find("\n  " + key + " ", block);
+    std::vector<double> out;
+    if (block == std::string::npos || at == std::string::npos || at > end) return out;
+    std::istringstream in(scn.substr(at + 4 + key.size(), scn.find('\n', at + 1) - at));
+    for (double d; in >> d;) out.push_back(d);
+    return out;
+}
+
+TEST(Bases, InTheDistributionsScenariosLandedVesselsStayOnTheirPadsThroughAMinute) {
+    SKIP_WITHOUT_REAL_SAMPLE();
+    SimhostRun run;
+    LayRealSample(run.Path("root"));
+    struct Case {
+        const char* scenario;
+        const char* vessel;
+        double lng, lat, south, east;  // the base's place [deg] and the pad's POS [m]
+    } cases[] = {
+        {"2024_Edition_Cruising_above_Florida", "SH-03", -82.40, 23.00, -60, 180},  // Habana:4
+        {"2024_Edition_Cruising_above_Florida", "PB-01", -82.40, 23.00, 60, 0},     // Habana:1
+        // BASE Cape Canaveral with a POS line: the POS stands.
+        {"Satellites_and_Probes_Hubble_Space_Telescope_HST_Launch", "STS-31R", -80.6208630,
+         28.6270927, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(run.Run(std::string("root/Scenarios/") + c.scenario +
+                          ".scn --root root --until 60 --no-sound --quiet --save saved.scn"),
+                  0)
+            << run.err;
+        const std::vector<double> pos = SavedNumbers(run.Read("saved.scn"), c.vessel, "POS");
+        ASSERT_EQ(pos.size(), 2u) << c.vessel;
+        const double lat = c.lat * kRad - c.south / kR;
+        const double lng = c.lng * kRad + c.east / (kR * std::cos(c.lat * kRad));
+        const double north_m = (pos[1] * kRad - lat) * kR;
+        const double east_m = (pos[0] * kRad - lng) * kR * std::cos(lat);
+        EXPECT_LT(std::hypot(north_m, east_m), 1.0) << c.vessel;
+    }
+}
+
+TEST(Elements, AnOrbitByItsElementsIsWhereKeplerPutsItAfterAMinuteOfFlight) {
+    SKIP_WITHOUT_REAL_SAMPLE();
+    SimhostRun run;
+    LayRealSample(run.Path("root"));
+    // Written as the distribution writes its scenarios; the epoch is 0.1 day back.
+    run.Write("root/Scenarios/Elements.scn",
+              "BEGIN_DESC\nA telescope in a circular orbit given by its elements.\nEND_DESC\n\n"
+              "BEGIN_ENVIRONMENT\n  System Sol\n  Date MJD 51544.5\nEND_ENVIRONMENT\n\n"
+              "BEGIN_FOCUS\n  Ship HST\nEND_FOCUS\n\n"
+              "BEGIN_SHIPS\nHST:HST\n  STATUS Orbiting Earth\n"
+              "  ELEMENTS 6771000 0 51.6 10 0 120 51544.4\nEND\nEND_SHIPS\n");
+    ASSERT_EQ(run.Run("root/Scenarios/Elements.scn --root root --until 60 --no-sound --quiet "
+                      "--save saved.scn"),
+              0)
+        << run.err;
+    const std::vector<double> rpos = SavedNumbers(run.Read("saved.scn"), "HST", "RPOS");
+    ASSERT_EQ(rpos.size(), 3u);
+    // A circle: the angle from the node grows from meanLon - LAN at the mean motion.
+    const double i = 51.6 * kRad, node = 10 * kRad;
+    const double u = (120 - 10) * kRad + kN * (0.1 * 86400.0 + 60.0);
+    // Along the node and a quarter turn on in the orbit's plane, in the right-handed
+    // ecliptic frame (x, y, z north) ...
+    const VECTOR3 N = _V(std::cos(node), std::sin(node), 0);
+    const VECTOR3 Q = _V(-std::sin(node) * std::cos(i), std::cos(node) * std::cos(i), std::sin(i));
+    const VECTOR3 r = _V(kA * (std::cos(u) * N.x + std::sin(u) * Q.x),
+                         kA * (std::cos(u) * N.y + std::sin(u) * Q.y),
+                         kA * (std::cos(u) * N.z + std::sin(u) * Q.z));
+    // ... which the global frame holds as (x, z, y).
+    EXPECT_LT(Len(Sub(_V(rpos[0], rpos[1], rpos[2]), _V(r.x, r.z, r.y))), 1.0)
+        << rpos[0] << " " << rpos[1] << " " << rpos[2];
+}
+
 // The place of lng, lat on the turning planet, cog metres up, in the global frame.
 VECTOR3 PlaceOnPlanet(double lng, double lat, double up_m) {
     MATRIX3 P;
@@ -122,14 +199,13 @@ TEST(Bases, VesselsStandOnTheDistributionsBasePadsOrWhereTheirPosLinesSay) {
     Load(world,
          Ships("54723.6753959915",
                "SH-03:PlainBox\n  STATUS Landed Earth\n  BASE Habana:4\n  HEADING 70.00\nEND\n"
-               "PB-01:PlainBox\n  STATUS Landed Earth\n  BASE Habana:1\n  HEADING 22.00\nEND\n"
                "Cape:PlainBox\n  STATUS Landed Earth\n  BASE Cape Canaveral\nEND\n"
                "Tower:PlainBox\n  STATUS Landed Earth\n  BASE Cape Canaveral\n"
                "  POS -80.6208630 28.6270927\nEND\n"
                "Lost:PlainBox\n  STATUS Landed Earth\n  POS 10 20\n  BASE Nowhere:1\nEND\n"
                "Far:PlainBox\n  STATUS Landed Earth\n  POS 10 20\n  BASE Habana:9\nEND\n"));
-    // Habana lies at -82.40, +23.00; pad 4 at POS -60 0 180 and pad 1 at 60 0 0 from it
-    // (x south, z east); Cape Canaveral at -80.65165, +28.58438.
+    // Habana lies at -82.40, +23.00, its pad 4 at POS -60 0 180 from it (x south, z east);
+    // Cape Canaveral at -80.65165, +28.58438. Placed through the planet's rotation.
     auto pad = [](double lng, double lat, double south, double east) {
         return _V((lng + east / (kR * std::cos(lat * kRad)) / kRad) * kRad,
                   (lat - south / kR / kRad) * kRad, 0);
@@ -139,7 +215,6 @@ TEST(Bases, VesselsStandOnTheDistributionsBasePadsOrWhereTheirPosLinesSay) {
         VECTOR3 place;  // lng, lat [rad]
     } expect[] = {
         {"SH-03", pad(-82.40, 23.00, -60, 180)},
-        {"PB-01", pad(-82.40, 23.00, 60, 0)},
         {"Cape", _V(-80.65165 * kRad, 28.58438 * kRad, 0)},
         {"Tower", _V(-80.6208630 * kRad, 28.6270927 * kRad, 0)},
         {"Lost", _V(10 * kRad, 20 * kRad, 0)},
