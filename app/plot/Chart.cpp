@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "render/CairoHandles.h"
+
 namespace simhost::plot {
 namespace {
 
@@ -241,13 +243,6 @@ Range Extent(const std::vector<double>& v) {
     return r;
 }
 
-struct SurfaceDeleter {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-struct CairoDeleter {
-    void operator()(cairo_t* c) const { cairo_destroy(c); }
-};
-
 bool EndsWith(std::string s, const char* suffix) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
     const std::string x = suffix;
@@ -294,17 +289,17 @@ bool DrawChart(const TraceTable& trace, const std::vector<std::string>& columns,
     }
     const double height =
         kTop_px + kBottom_px + panels.size() * kPanelHeight_px + (panels.size() - 1) * kGap_px;
-    std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
-        svg ? cairo_svg_surface_create(path.c_str(), kWidth_px, height)
-            : cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(kWidth_px),
-                                         static_cast<int>(height)));
+    render::CairoSurface surface(svg ? cairo_svg_surface_create(path.c_str(), kWidth_px, height)
+                                     : cairo_image_surface_create(CAIRO_FORMAT_RGB24,
+                                                                  static_cast<int>(kWidth_px),
+                                                                  static_cast<int>(height)));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
         error = "cannot write " + path + ": " +
                 cairo_status_to_string(cairo_surface_status(surface.get()));
         return false;
     }
     {
-        std::unique_ptr<cairo_t, CairoDeleter> cr(cairo_create(surface.get()));
+        render::Cairo cr(cairo_create(surface.get()));
         cairo_select_font_face(cr.get(), kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
         cairo_set_source_rgb(cr.get(), 0.96, 0.96, 0.96);
         cairo_paint(cr.get());

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "OptionArg.h"
+
 #include "plot/Chart.h"
 #include "plot/EventMarks.h"
 #include "plot/TraceTable.h"
@@ -42,13 +44,10 @@ std::vector<std::string> SplitList(const std::string& text) {
 
 bool ParsePlotArgs(int argc, char** argv, PlotOptions& o, bool& help, std::string& error) {
     for (int i = 2; i < argc; ++i) {
-        std::string arg = argv[i], value;
-        bool hasValue = false;
-        if (size_t eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
-            value = arg.substr(eq + 1);
-            arg = arg.substr(0, eq);
-            hasValue = true;
-        }
+        const OptionArg option = ReadOptionArg(argv[i]);
+        const std::string& arg = option.name;
+        std::string value = option.value;
+        const bool hasValue = option.hasValue;
         auto next = [&](std::string& out) {
             if (!hasValue) {
                 if (i + 1 >= argc) return error = arg + " needs a value", false;

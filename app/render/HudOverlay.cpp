@@ -8,19 +8,14 @@
 #include <memory>
 #include <string>
 
+#include "render/CairoHandles.h"
+
 namespace simhost::render {
 namespace {
 
 constexpr const char* kFont = "DejaVu Sans Mono";
 constexpr double kFontOfHud = 1.0 / 40.0;  // font size as a share of the picture's height
 constexpr double kMinFont_px = 9.0;
-
-struct SurfaceDeleter {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-struct CairoDeleter {
-    void operator()(cairo_t* c) const { cairo_destroy(c); }
-};
 
 // Cairo keeps native-endian premultiplied ARGB; the picture is opaque, so the
 // premultiplication changes nothing.
@@ -68,8 +63,7 @@ std::string Utf8Of(const std::string& text) {
 
 void DrawHudTexts(const std::vector<host::HudText>& texts, int hudHeight_px, Image& image) {
     if (texts.empty() || image.width < 1 || image.height < 1) return;
-    std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, image.width, image.height));
+    CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, image.width, image.height));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return;
     unsigned char* data = cairo_image_surface_get_data(surface.get());
     const int stride = cairo_image_surface_get_stride(surface.get());
@@ -77,7 +71,7 @@ void DrawHudTexts(const std::vector<host::HudText>& texts, int hudHeight_px, Ima
     ToCairo(image, data, stride);
     cairo_surface_mark_dirty(surface.get());
     {
-        std::unique_ptr<cairo_t, CairoDeleter> cr(cairo_create(surface.get()));
+        Cairo cr(cairo_create(surface.get()));
         const double scale = static_cast<double>(image.height) / std::max(1, hudHeight_px);
         const double size = std::max(kMinFont_px, image.height * kFontOfHud);
         cairo_select_font_face(cr.get(), kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);

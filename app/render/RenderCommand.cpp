@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "OptionArg.h"
+
 #include "Runner.h"
 #include "core/World.h"
 #include "render/OffscreenGl.h"
@@ -45,13 +47,10 @@ bool TakeOptions(int argc, char** argv, RenderOptions& r, std::vector<std::strin
                  std::string& at, std::string& error) {
     rest = {argv[0], "run"};
     for (int i = 2; i < argc; ++i) {
-        std::string arg = argv[i], value;
-        bool hasValue = false;
-        if (size_t eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
-            value = arg.substr(eq + 1);
-            arg = arg.substr(0, eq);
-            hasValue = true;
-        }
+        const OptionArg option = ReadOptionArg(argv[i]);
+        const std::string& arg = option.name;
+        std::string value = option.value;
+        const bool hasValue = option.hasValue;
         auto next = [&]() {
             if (hasValue) return true;
             if (i + 1 >= argc) return error = arg + " needs a value", false;
