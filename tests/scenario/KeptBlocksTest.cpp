@@ -87,6 +87,10 @@ TEST(KeptBlocks, ComeBackInTheirPlaceWithoutWarnings) {
     const Loaded second = LoadAndSave(first.saved);
     EXPECT_EQ(second.saved, first.saved);
     EXPECT_TRUE(second.warnings.empty()) << second.warnings.front();
+
+    // The host's own blocks are written once even when the file opens one twice.
+    const Loaded twice = LoadAndSave(std::string(kScenario) + "BEGIN_SHIPS\nEND_SHIPS\n");
+    EXPECT_EQ(twice.saved, first.saved);
 }
 
 TEST(KeptBlocks, AnOpenDateIsFilledByTheRunAndSaidSoOnce) {

@@ -278,7 +278,14 @@ std::string ShipsBlock(World& world) {
 // The file's blocks in its order; a block of the host's own that the file
 // lacked goes before the next one of them that it had.
 std::vector<ScenarioBlock> Layout(const World& world) {
-    std::vector<ScenarioBlock> layout = world.kept.layout;
+    std::vector<ScenarioBlock> layout;
+    for (const ScenarioBlock& b : world.kept.layout) {
+        // A file may open one of the host's blocks twice; it is written once.
+        const bool seen = b.part != ScenarioPart::Kept &&
+                          std::any_of(layout.begin(), layout.end(),
+                                      [&b](const ScenarioBlock& l) { return l.part == b.part; });
+        if (!seen) layout.push_back(b);
+    }
     const ScenarioPart own[] = {ScenarioPart::Description, ScenarioPart::Environment,
                                 ScenarioPart::Focus, ScenarioPart::Ships};
     auto find = [&](ScenarioPart p) {
