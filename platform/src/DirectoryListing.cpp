@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "FolderScan.h"
+#include "PathCache.h"
 #include "platform/SimPath.h"
 
 namespace platform {
@@ -24,8 +25,11 @@ bool DirectoryListing::Open(const char* simPattern) {
     } else if (!ResolveSimPath(folder, dir)) {
         return false;
     }
-    ScanFolder(dir, mask, names_);
-    std::sort(names_.begin(), names_.end());
+    if (!cache::FindListing(dir, mask, names_)) {
+        ScanFolder(dir, mask, names_);
+        std::sort(names_.begin(), names_.end());
+        cache::RememberListing(dir, mask, names_);
+    }
     return !names_.empty();
 }
 

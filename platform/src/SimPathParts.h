@@ -10,4 +10,8 @@ namespace platform {
 // The components of a path, split at '\' and '/'; empty components dropped.
 std::vector<std::string> SplitComponents(std::string_view path);
 
+// This system's own resolution of a safe simulator path (posix/, win32/);
+// ResolveSimPath asks the cache first.
+bool ResolveOnSystem(std::string_view simPath, std::string& out, bool forCreate);
+
 }  // namespace platform

@@ -5,7 +5,6 @@
 #include <dirent.h>
 #include <strings.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "../SimPathParts.h"
 
@@ -35,8 +34,7 @@ bool MatchNoCase(const std::string& dir, const std::string& name, std::string& f
 
 }  // namespace
 
-bool ResolveSimPath(std::string_view simPath, std::string& out, bool forCreate) {
-    if (!IsSafeSimPath(simPath)) return false;
+bool ResolveOnSystem(std::string_view simPath, std::string& out, bool forCreate) {
     std::vector<std::string> parts = SplitComponents(simPath);
     if (parts.empty()) return false;
     std::string path;
@@ -57,13 +55,6 @@ bool ResolveSimPath(std::string_view simPath, std::string& out, bool forCreate) 
     if (path.empty()) return false;
     out = path;
     return true;
-}
-
-bool RemoveSimFile(const char* simPath) {
-    if (!simPath) return false;
-    std::string path;
-    if (!ResolveSimPath(simPath, path)) return false;
-    return ::unlink(path.c_str()) == 0;
 }
 
 }  // namespace platform

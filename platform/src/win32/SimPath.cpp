@@ -25,8 +25,7 @@ bool IsFolder(const std::string& path) {
 
 }  // namespace
 
-bool ResolveSimPath(std::string_view simPath, std::string& out, bool forCreate) {
-    if (!IsSafeSimPath(simPath)) return false;
+bool ResolveOnSystem(std::string_view simPath, std::string& out, bool forCreate) {
     std::vector<std::string> parts;
     for (std::string& part : SplitComponents(simPath)) {
         if (part != ".") parts.push_back(std::move(part));
@@ -40,13 +39,6 @@ bool ResolveSimPath(std::string_view simPath, std::string& out, bool forCreate) 
     }
     out = path;
     return true;
-}
-
-bool RemoveSimFile(const char* simPath) {
-    if (!simPath) return false;
-    std::string path;
-    if (!ResolveSimPath(simPath, path)) return false;
-    return ::DeleteFileA(path.c_str()) != 0;
 }
 
 }  // namespace platform
