@@ -72,12 +72,19 @@ max_len() {
   esac
 }
 
+# The dictionary of a target's words, when it has one.
+dict_of() {
+  local d=$root/fuzz/dict/${1/heli_lines/scenario}.dict
+  [ -f "$d" ] && echo "-dict=$d"
+}
+
 out=$root/out/fuzz
 mkdir -p "$out/findings" "$out/logs"
 if [ "$mode" = run ]; then
   t=$2
   shift 2
-  exec "$build/bin/fuzz_$t" -artifact_prefix="$out/findings/" "$@"
+  # shellcheck disable=SC2046
+  exec "$root/$build/bin/fuzz_$t" $(dict_of "$t") -artifact_prefix="$out/findings/" "$@"
 fi
 case $mode in
   smoke) seconds=${2:-5} corpora=$root/$build/corpus ;;
@@ -94,23 +101,28 @@ run_one() {  # run_one TARGET: the target's whole run, its summary line on stdou
   mkdir -p "$corpora/$t"
   local log=$out/logs/$t.log status=0
   # The corpus directory first: libFuzzer adds what it finds there.
-  "$build/bin/fuzz_$t" "$corpora/$t" "$seeds" -max_total_time="$seconds" \
-    -max_len="$(max_len "$t")" -timeout=30 -rss_limit_mb=4096 -close_fd_mask=3 \
-    -print_final_stats=1 -artifact_prefix="$out/findings/$t-" >"$log" 2>&1 || status=$?
+  # shellcheck disable=SC2046
+  "$root/$build/bin/fuzz_$t" "$corpora/$t" "$seeds" -max_total_time="$seconds" \
+    -max_len="$(max_len "$t")" $(dict_of "$t") -timeout=30 -rss_limit_mb=4096 \
+    -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$out/findings/$t-" >"$log" 2>&1 ||
+    status=$?
   rm -rf "$seeds"
   local runs
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   if [ $status -eq 0 ]; then
     echo "fuzz_$t: ${runs:-0} runs in ${seconds} s, no finding"
   else
-    local what
-    what=$(grep -m1 -E 'broken rule|ERROR: (AddressSanitizer|libFuzzer|LeakSanitizer)|runtime error' \
-      "$log" || true)
+    # The run closed the target's own output: the input is run again to say what broke.
+    local input what
+    input=$(sed -n 's/.*Test unit written to //p' "$log" | tail -1)
+    [ -n "$input" ] && "$root/$build/bin/fuzz_$t" "$input" >>"$log" 2>&1
+    what=$(grep -m1 -E 'broken rule|ERROR: (AddressSanitizer|LeakSanitizer)|runtime error' \
+      "$log" || grep -m1 'ERROR: libFuzzer' "$log" || true)
     echo "fuzz_$t: FINDING after ${runs:-?} runs: $what (log $log, input in $out/findings/)"
     return 1
   fi
 }
-export -f run_one seed_corpus add_seeds add_heli_blocks max_len
+export -f run_one seed_corpus add_seeds add_heli_blocks max_len dict_of
 export root build real out corpora seconds max_seed_bytes
 
 echo "fuzz: ${#targets[@]} targets, ${seconds} s each, $jobs at a time"
