@@ -120,6 +120,27 @@ TEST(KeptBlocks, AnOpenDateIsFilledByTheRunAndSaidSoOnce) {
     EXPECT_TRUE(LoadAndSave(dated).dates.empty());
 }
 
+TEST(KeptBlocks, TwoBlocksOfTheSameKindAreSavedAsOne) {
+    scenariotest::SimDir dir;
+    const Loaded first = LoadAndSave(
+        "BEGIN_ENVIRONMENT\n  Script one\nEND_ENVIRONMENT\n"
+        "BEGIN_SHIPS\nB1:Bare\n  STATUS Orbiting Earth\n  RPOS 0 7000000 0\nEND\nEND_SHIPS\n"
+        "BEGIN_ENVIRONMENT\n  System Sol\nEND_ENVIRONMENT\n"
+        "BEGIN_SHIPS\nB2:Bare\n  STATUS Orbiting Earth\n  RPOS 0 0 7000000\nEND\nEND_SHIPS\n");
+    auto count = [](const std::string& text, const std::string& piece) {
+        size_t n = 0;
+        for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count(first.saved, "BEGIN_ENVIRONMENT\n"), 1u) << first.saved;
+    EXPECT_EQ(count(first.saved, "  Script one\n"), 1u) << first.saved;
+    EXPECT_EQ(count(first.saved, "BEGIN_SHIPS\n"), 1u) << first.saved;
+    EXPECT_EQ(count(first.saved, "B1:Bare\n"), 1u) << first.saved;
+    EXPECT_EQ(count(first.saved, "B2:Bare\n"), 1u) << first.saved;
+    EXPECT_EQ(LoadAndSave(first.saved).saved, first.saved);
+}
+
 TEST(KeptBlocks, ABlockWithoutItsEndNamesItsFirstLine) {
     struct Case {
         const char* text;

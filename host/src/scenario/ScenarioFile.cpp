@@ -102,7 +102,13 @@ bool ParseScenario(std::string_view text, std::string_view fileName, Scenario& o
         return false;
     };
     const std::vector<std::string_view> lines = RawLines(text);
-    auto part = [&](ScenarioPart p) { out.layout.push_back({p, {}}); };
+    // Each of the host's own blocks is written once, where the file had it
+    // first: a second block of the same kind adds to the first.
+    auto part = [&](ScenarioPart p) {
+        for (const ScenarioBlock& b : out.layout)
+            if (b.part == p) return;
+        out.layout.push_back({p, {}});
+    };
     for (size_t index = 0; index < lines.size(); ++index) {
         std::string_view raw = lines[index];
         lineNo = static_cast<int>(index) + 1;
