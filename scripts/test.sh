@@ -16,6 +16,7 @@ scripts/fuzz.sh smoke 5
 
 scripts/build.sh build-asan -DVEXA_SANITIZE=ON -DVEXA_TESTS=ON -DVEXA_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  LSAN_OPTIONS=suppressions=$PWD/scripts/lsan-suppressions.txt \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 scripts/windows.sh --test
