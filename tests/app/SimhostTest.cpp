@@ -22,8 +22,8 @@ TEST(Simhost, HelpListsTheOptionsAndCommands) {
         SimhostRun run;
         EXPECT_EQ(run.Run(help), 0) << help << ": " << run.err;
         for (const char* word :
-             {"--script", "--events", "--trace", "--until", "--save", "--out", "--root",
-              "--fixedstep", "at T key NAME", "at T focus VESSEL", "at T save FILE"})
+             {"--script", "--events", "--trace", "--until", "--save", "--out", "--root", "--mjd",
+              "--strict", "--fixedstep", "at T key NAME", "at T focus VESSEL", "at T save FILE"})
             EXPECT_NE(run.out.find(word), std::string::npos) << help << ": " << word;
     }
 }
@@ -64,6 +64,33 @@ TEST(Simhost, BadInputNamesTheFileAndLine) {
     EXPECT_NE(run.err.find("nomodule.scn:2: Config\\Vessels\\NoModule.cfg: the Module key names "
                            "no library"),
               std::string::npos)
+        << run.err;
+}
+
+// --mjd sets the date of the run; --strict refuses a class whose module is absent.
+TEST(Simhost, DateAndStrictOptions) {
+    SimhostRun run;
+    std::filesystem::create_directories(run.Path("Config/Vessels"));
+    run.Write("Config/Vessels/Far.cfg", "Module = NotHere\nMass = 100\n");
+    run.Write("far.scn",
+              "BEGIN_ENVIRONMENT\n  Date MJD ;\nEND_ENVIRONMENT\nBEGIN_SHIPS\nF1:Far\n"
+              "  STATUS Orbiting Earth\n  RPOS 0 7000000 0\n  GEAR 1 1.0000\nEND\nEND_SHIPS\n");
+    ASSERT_EQ(run.Run("run far.scn --root . --no-sound --quiet --until 0 --save a.scn"), 0)
+        << run.err;
+    EXPECT_NE(run.err.find("class Far: module NotHere is not here"), std::string::npos) << run.err;
+    EXPECT_NE(run.Read("a.scn").find("  Date MJD 51544.5000000000\n"), std::string::npos);
+    EXPECT_NE(run.Read("a.scn").find("  GEAR 1 1.0000\nEND\n"), std::string::npos);
+
+    ASSERT_EQ(run.Run("run far.scn --root . --no-sound --quiet --until 0 --mjd 60000.25 --save "
+                      "b.scn"),
+              0)
+        << run.err;
+    EXPECT_NE(run.Read("b.scn").find("  Date MJD 60000.2500000000\n"), std::string::npos);
+    EXPECT_EQ(run.Run("run far.scn --root . --no-sound --mjd 1e300"), 2);
+    EXPECT_NE(run.err.find("--mjd takes"), std::string::npos) << run.err;
+
+    EXPECT_EQ(run.Run("run far.scn --root . --no-sound --strict"), 2);
+    EXPECT_NE(run.err.find("far.scn:5: cannot load module Modules\\NotHere.dll"), std::string::npos)
         << run.err;
 }
 

@@ -25,6 +25,8 @@ Moonbase:Bare
   STATUS Landed Moon
   BASE Brighton Beach:1
   HEADING 0.00 ; facing north
+
+  ; pads are counted from 1
 END
 G1:Glider
   STATUS Orbiting Earth
@@ -32,6 +34,7 @@ G1:Glider
   RVEL 7800 0 0
   PRPLEVEL 0:0.736 1:1.000
   INTERNAL: v1.0
+  ; the tanks
     TANK  1 0.0000 130000 170.00
     SW END  
    END INTERNAL 
@@ -105,14 +108,15 @@ TEST_F(AbsentModule, StandInsKeepTheirLinesAndHeldVesselsComeBackInPlace) {
 
     const std::string& s = first.saved;
     // The stand-in's lines the host did not take, as they stood, after its own.
-    EXPECT_NE(s.find("  PRPLEVEL 0:0.736 1:1.000\n  INTERNAL: v1.0\n"
+    EXPECT_NE(s.find("  PRPLEVEL 0:0.736 1:1.000\n  INTERNAL: v1.0\n  ; the tanks\n"
                      "    TANK  1 0.0000 130000 170.00\n    SW END  \n   END INTERNAL \n"
                      "  GEAR 1 1.0000\n  DOCKINFO 0:0,S1\nEND\n"),
               std::string::npos)
         << s;
     // Held vessels stand where they stood, their blocks unchanged.
     EXPECT_EQ(s.find("BEGIN_SHIPS\nMoonbase:Bare\n  STATUS Landed Moon\n  BASE Brighton Beach:1\n"
-                     "  HEADING 0.00 ; facing north\nEND\nG1:Glider\n"),
+                     "  HEADING 0.00 ; facing north\n\n  ; pads are counted from 1\nEND\n"
+                     "G1:Glider\n"),
               s.find("BEGIN_SHIPS"))
         << s;
     EXPECT_NE(s.find("END\nPod:Load\n  STATUS Orbiting Earth\n  ATTACHED 0:0,G1\nEND\nG2:glider\n"),
@@ -129,10 +133,19 @@ TEST_F(AbsentModule, StandInsKeepTheirLinesAndHeldVesselsComeBackInPlace) {
     EXPECT_EQ(second.warnings.size(), 1u);
 }
 
+// Without a focus line the first vessel that may take the focus has it.
+TEST_F(AbsentModule, TheDefaultFocusPassesOverAClassThatRefusesIt) {
+    const Run r = LoadAndSave(
+        "BEGIN_SHIPS\nS1:Station\n  STATUS Orbiting Earth\n  RPOS 0 7000000 0\nEND\n"
+        "B1:Bare\n  STATUS Orbiting Earth\n  RPOS 0 7100000 0\nEND\nEND_SHIPS\n");
+    ASSERT_TRUE(r.loaded) << r.error;
+    EXPECT_NE(r.saved.find("BEGIN_FOCUS\n  Ship B1\nEND_FOCUS\n"), std::string::npos) << r.saved;
+}
+
 TEST_F(AbsentModule, StrictMakesItAnError) {
     const Run r = LoadAndSave(kScenario, true);
     EXPECT_FALSE(r.loaded);
-    EXPECT_NE(r.error.find("absent.scn:16: cannot load module Modules\\NotHere.dll"),
+    EXPECT_NE(r.error.find("absent.scn:18: cannot load module Modules\\NotHere.dll"),
               std::string::npos)
         << r.error;
 }

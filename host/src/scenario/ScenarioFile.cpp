@@ -122,7 +122,10 @@ bool ParseScenario(std::string_view text, std::string_view fileName, Scenario& o
             continue;
         }
         std::string_view line = Content(raw);
-        if (line.empty()) continue;
+        if (line.empty()) {
+            if (block == Block::Vessel) out.vessels.back().raw.emplace_back(raw);
+            continue;
+        }
         switch (block) {
             case Block::None:
                 blockStart = lineNo;
@@ -200,6 +203,7 @@ bool ParseScenario(std::string_view text, std::string_view fileName, Scenario& o
                 if (HasControlChar(v.name) || HasControlChar(v.className))
                     return fail(lineNo, "a vessel name or class holds no control characters");
                 v.line = lineNo;
+                v.raw.emplace_back(raw);
                 blockStart = lineNo;
                 out.vessels.push_back(std::move(v));
                 block = Block::Vessel;
@@ -207,6 +211,7 @@ bool ParseScenario(std::string_view text, std::string_view fileName, Scenario& o
             }
             case Block::Vessel:
                 if (line == "END" || (line.size() == 3 && StartsNoCase(line, "END"))) {
+                    out.vessels.back().raw.emplace_back(raw);
                     block = Block::Ships;
                 } else if (StartsNoCase(line, "END_SHIPS") || StartsNextVessel(raw, line)) {
                     // Taking these as the vessel's own lines would swallow the
@@ -215,6 +220,7 @@ bool ParseScenario(std::string_view text, std::string_view fileName, Scenario& o
                 } else {
                     out.vessels.back().lines.push_back(
                         {std::string(line), lineNo, std::string(raw)});
+                    out.vessels.back().raw.emplace_back(raw);
                 }
                 break;
             case Block::Desc:

@@ -28,6 +28,7 @@ struct ScenarioVessel {
     std::string className;
     int line = 0;  // of the "name:class" line
     std::vector<ScenarioLine> lines;
+    std::vector<std::string> raw;  // the whole block as in the file, "name:class" to END
 };
 
 struct Scenario {

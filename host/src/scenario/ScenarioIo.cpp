@@ -105,9 +105,7 @@ bool CannotBeHung(World& world, const Scenario& scenario, const ScenarioVessel& 
 void Hold(World& world, const ScenarioVessel& sv, const std::string& why) {
     HeldVessel h;
     h.name = sv.name;
-    h.lines.push_back(sv.name + ":" + sv.className);
-    for (const ScenarioLine& l : sv.lines) h.lines.push_back(l.raw);
-    h.lines.push_back("END");
+    h.lines = sv.raw;
     world.kept.held.push_back(std::move(h));
     world.Emit(world.MakeEvent("not-flown").Str("vessel", sv.name).Str("why", why));
 }
@@ -135,12 +133,27 @@ void PlaceHeldVessels(World& world, const Scenario& scenario,
 // A stand-in for an absent module keeps the lines the host did not take, as
 // they stood in the file, so that a save loses none of them.
 void KeepUnreadLines(Vessel& v, const ScenarioVessel& sv) {
-    size_t next = 0;
-    for (const ScenarioLine& l : sv.lines) {
-        if (next < v.unknownLines.size() && l.text == v.unknownLines[next]) {
-            v.verbatimLines.push_back(l.raw);
+    size_t next = 0, line = 0;
+    // The raw block is its header, then its lines with any comment lines among
+    // them, then END; comment lines are kept where they stand among the others.
+    // A block made without its raw text has its lines alone.
+    std::vector<std::string> inner;
+    if (sv.raw.size() >= 2) {
+        inner.assign(sv.raw.begin() + 1, sv.raw.end() - 1);
+    } else {
+        for (const ScenarioLine& l : sv.lines) inner.push_back(l.raw);
+    }
+    for (const std::string& raw : inner) {
+        const bool content = line < sv.lines.size() && raw == sv.lines[line].raw;
+        if (!content) {
+            if (!Trim(raw).empty()) v.verbatimLines.push_back(raw);  // a comment line
+            continue;
+        }
+        if (next < v.unknownLines.size() && sv.lines[line].text == v.unknownLines[next]) {
+            v.verbatimLines.push_back(raw);
             ++next;
         }
+        ++line;
     }
     v.unknownLines.clear();
 }
