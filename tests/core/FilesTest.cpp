@@ -100,6 +100,12 @@ TEST(ClassConfig, KeysIgnoreCaseFirstMatchWinsAndBlocksAreRead) {
     EXPECT_EQ(error, "X.cfg:3: a docking port needs nine numbers and an optional channel");
     EXPECT_FALSE(c.Parse("BEGIN_DOCKLIST\n0 0 1 0 0 1 0 1 0 58.5\nEND_DOCKLIST\n", "X.cfg", error));
     EXPECT_EQ(error, "X.cfg:2: a docking port's channel is a whole number from 0 to 639");
+    // Numbers that cannot mean anything are passed over: the vessel keeps its default.
+    ASSERT_TRUE(c.Parse("Mass = nan\nSize = inf\nIsp = 1e308\nMaxFuel = 500 kg\n", "N.cfg", error));
+    EXPECT_FALSE(c.Number("Mass").has_value());
+    EXPECT_FALSE(c.Number("Size").has_value());
+    EXPECT_FALSE(c.Number("Isp").has_value());
+    EXPECT_EQ(c.Number("MaxFuel"), 500.0);
     EXPECT_FALSE(c.Parse("Size 3\n", "X.cfg", error));
     EXPECT_EQ(error, "X.cfg:1: expected 'key = value'");
 }

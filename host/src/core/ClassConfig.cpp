@@ -2,10 +2,13 @@
 
 #include <strings.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
+#include "core/Numbers.h"
 #include "core/TextUtil.h"
+#include "core/World.h"
 #include "platform/SimPath.h"
 
 namespace host {
@@ -114,8 +117,16 @@ std::optional<double> ClassConfig::Number(std::string_view key) const {
     auto v = Value(key);
     if (!v) return std::nullopt;
     char* end = nullptr;
-    double d = std::strtod(v->c_str(), &end);
+    const double d = std::strtod(v->c_str(), &end);
     if (end == v->c_str()) return std::nullopt;
+    // A number that cannot mean anything (nan, inf, beyond any size) is passed
+    // over with a warning, so the vessel keeps its default.
+    if (!std::isfinite(d) || std::fabs(d) > kLargestNumber) {
+        if (World* w = World::Current())
+            w->Warn(fileName_ + ": " + std::string(key) + " = " + *v +
+                    ": a number that cannot mean anything, passed over");
+        return std::nullopt;
+    }
     return d;
 }
 
