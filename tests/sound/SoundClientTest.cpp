@@ -100,15 +100,44 @@ TEST_P(ConnectTest, BindsLogsAndGuardsLaterCalls) {
 
 INSTANTIATE_TEST_SUITE_P(
     Services, ConnectTest,
-    ::testing::Values(ConnectCase{"Absent", nullptr, 2, -1, {kNotInstalled}},
-                      ConnectCase{"AbsentNullHandle", nullptr, 0, -1, {kNullHandle}},
-                      ConnectCase{"NullHandle", "full", 0, -1, {kNullHandle}},
-                      ConnectCase{"Full", "full", 7, 7, {}},
-                      ConnectCase{"No3d", "no_3d", 7, 7, {kNo3d}},
-                      ConnectCase{"NoId", "no_id", 7, -1, {kNoId}},
-                      ConnectCase{"No3dNoId", "no_3d_no_id", 7, -1, {kNo3d, kNoId}},
-                      ConnectCase{"Outdated", "outdated", 7, -1, {kOutdated}}),
+    ::testing::Values(
+        ConnectCase{"Absent", nullptr, 2, -1, {kNotInstalled}},
+        ConnectCase{"AbsentNullHandle", nullptr, 0, -1, {kNullHandle}},
+        ConnectCase{"NullHandle", "full", 0, -1, {kNullHandle}},
+        ConnectCase{"Full", "full", 7, 7, {}}, ConnectCase{"No3d", "no_3d", 7, 7, {kNo3d}},
+        ConnectCase{"NoId", "no_id", 7, -1, {kNoId}},
+        ConnectCase{"No3dNoId", "no_3d_no_id", 7, -1, {kNo3d, kNoId}},
+        ConnectCase{"Outdated", "outdated", 7, -1, {kOutdated}},
+        // Every other entry point the client needs is needed as much.
+        ConnectCase{"NoLoad", "without_LoadVesselWaveAudrix3", 7, -1, {kOutdated}},
+        ConnectCase{"NoPlay", "without_PlayVesselWaveAudrix3", 7, -1, {kOutdated}},
+        ConnectCase{"NoExclusive", "without_PlayVesselExclusiveWaveAudrix3", 7, -1, {kOutdated}},
+        ConnectCase{"NoStop", "without_StopVesselWave3", 7, -1, {kOutdated}},
+        ConnectCase{"NoIsPlaying", "without_IsPlayingVesselWave3", 7, -1, {kOutdated}},
+        ConnectCase{"NoIsPlayingRadio", "without_IsPlayingRadioVesselWave", 7, -1, {kOutdated}},
+        ConnectCase{"NoOption", "without_SoundOption3", 7, -1, {kOutdated}},
+        ConnectCase{"NoReplaceStock", "without_ReplaceStockAudrix3", 7, -1, {kOutdated}}),
     [](const ::testing::TestParamInfo<ConnectCase>& info) { return info.param.name; });
+
+// However often vessels connect, the client holds one reference to the
+// service: once the simulator's own reference is dropped, dropping that one
+// unloads the library.
+TEST(SoundClient, ReconnectsLeaveOneReferenceToTheService) {
+    InFreshProcess([] {
+        const std::string path = std::string(VEXA_BIN_DIR) + "/../test-fakes/sound/full/Audrix.so";
+        void* own = ::dlopen(path.c_str(), RTLD_NOW);
+        ASSERT_NE(own, nullptr) << ::dlerror();
+        for (uintptr_t vessel : {7u, 8u, 7u, 9u})
+            EXPECT_EQ(ConnectToAudrixDLL(Handle(vessel)), vessel);
+        ASSERT_EQ(::dlclose(own), 0);
+        void* probe = ::dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+        ASSERT_NE(probe, nullptr) << "the client holds no reference";
+        ASSERT_EQ(::dlclose(probe), 0);  // the probe's own reference
+        ASSERT_EQ(::dlclose(probe), 0);  // the client's one
+        EXPECT_EQ(::dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr)
+            << "a reconnect left a reference behind";
+    });
+}
 
 TEST(SoundClient, WithoutTheServiceTwoVesselsLogTwoEntriesUnderOneHeader) {
     InFreshProcess([] {
