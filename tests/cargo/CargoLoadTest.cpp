@@ -59,6 +59,18 @@ TEST_F(CargoTest, GrappleReachesExactlyItsRange) {
     }
 }
 
+// Of two free cargo vessels at exactly the same distance, the later one in the
+// host's list is grappled.
+TEST_F(CargoTest, OfTwoAtTheSameDistanceTheLaterIsGrappled) {
+    WriteType("Barrel");
+    Place("First", "HOLK\\Cargos\\Barrel", _V(0, 0, 5));
+    Place("Second", "HOLK\\Cargos\\Barrel", _V(0, 0, 5));
+    CargoManager& m = Declared(1);
+    EXPECT_EQ(m.GrappleCargo(-1), 1);
+    EXPECT_TRUE(Exists("First"));
+    EXPECT_FALSE(Exists("Second"));
+}
+
 // Hanging from another vessel, marked by another point, without parent points,
 // or held by its own module's control bits: each is passed over for a free
 // cargo vessel farther away.

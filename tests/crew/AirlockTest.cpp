@@ -146,6 +146,8 @@ TEST(Scan, ComesOnceMoreThanAQuarterSecondHasGatheredAndOnlyWhileOpen) {
         CrewManager crew;
         ReadyShip(sim, crew, "Ship1", 0, 0, 0);
         sim.Landed("Kvor_Capt-John_Smith", "Kvor", -1.5, 4.5);
+        // The focus is on another vessel: the member who walks in takes it aboard.
+        oapiSetFocusObject(sim.Landed("Elsewhere", "Ship", 100, 0));
         ScanNow(crew);
         for (int i = 0; i < 12; ++i) EXPECT_EQ(StepAndScan(sim, crew), 0) << "closed, step " << i;
         crew.SetAirlockOpen(1);

@@ -252,6 +252,8 @@ TEST(Transfer, AMemberPassesIntoTheDockedShipsAirlockAndIsTakenAboardThere) {
             arrived = d.c2.StepCrew();
         }
         EXPECT_EQ(arrived, 2);
+        // A member transferred in does not take the focus from the ship he left.
+        EXPECT_EQ(oapiGetFocusObject(), d.s1);
         EXPECT_EQ(d.c2.CrewCount(), 2);
         EXPECT_EQ(std::string(d.c2.CrewNameAt(1)), "John Smith");
         EXPECT_EQ(std::string(d.c2.CrewRoleAt(1)), "Capt");

@@ -2,6 +2,7 @@
 // add-crew dialog with its three boxes.
 #include <gtest/gtest.h>
 
+#include "ActionZoneTable.h"
 #include "MissionWorld.h"
 #include "ui/UiState.h"
 
@@ -36,6 +37,31 @@ TEST(DoorZones, EachZoneMovesItsDoorAndFlipsTheSingleAirlock) {
         // Door 3 was clicked twice: it went back to closing.
         EXPECT_EQ(h.door3State, Closing);
         EXPECT_EQ(h.door1State, Opening);
+    });
+}
+
+// Only the four door zones move doors: a zone id past them (another client of
+// the service may record any id for this vessel) moves nothing and leaves the
+// airlock as it is.
+TEST(DoorZones, AZoneIdPastTheFourDoorsMovesNothing) {
+    InOwnProcess([] {
+        MissionWorld w(PadScenario());
+        ASSERT_TRUE(w.Ready());
+        VEXA550& h = w.Heli();
+        w.MustDo("zone VEXA-1 0");  // the library finds the service's table
+        w.Steps(1);
+        ASSERT_NE(h.crew.zoneTable, nullptr);
+        const DoorState before[] = {h.door1State, h.door2State, h.door3State, h.door4State};
+        const double airlock = missiontest::ReadCrewPoint(*w.Vessel("VEXA-1")).rot.x;
+        for (int zone : {4, 5, -1}) {
+            h.crew.zoneTable->activatedVessel = ZoneHandle(h.GetHandle());
+            h.crew.zoneTable->activatedZone = zone;
+            w.Steps(1);
+            EXPECT_EQ(h.crew.zoneTable->activatedVessel, 0u) << "zone " << zone;
+            for (int door = 1; door <= 4; ++door)
+                EXPECT_EQ(DoorStateOf(h, door), before[door - 1]) << "zone " << zone;
+            EXPECT_EQ(missiontest::ReadCrewPoint(*w.Vessel("VEXA-1")).rot.x, airlock);
+        }
     });
 }
 

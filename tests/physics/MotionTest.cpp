@@ -73,6 +73,19 @@ TEST_F(FlightWorld, DroppedVesselTouchesDownLandsAndLiftsOffUnderForce) {
     EXPECT_NEAR(v.GetAltitude(), 1.0 + 0.5 * g0 * 0.25, 0.1);
 }
 
+// A vessel rising under its own force with a touchdown point in the ground is
+// lifted out of it at once, not left to climb out through the ground.
+TEST_F(FlightWorld, AClimbingVesselWithAPointBelowTheGroundIsLiftedOutOfIt) {
+    VESSEL& v = FlyingBox("Climb", 0.5, _V(3, 0, 0));  // points 0.5 m deep, rising 3 m/s
+    const double g0 = kGM / (kR * kR);
+    v.AddForce(_V(0, 500.0 * g0 * 2.0, 0), _V(0, 0, 0));
+    world.Step();
+    // The centre stands 1 m above the points: the points on the ground, plus a
+    // step's climb at most.
+    EXPECT_GE(v.GetAltitude(), 1.0 - 1e-6);
+    EXPECT_LT(v.GetAltitude(), 1.0 + 3.5 / 60.0);
+}
+
 TEST_F(FlightWorld, AVesselBalancedOnItsThrustDoesNotFlickerBetweenGroundAndAir) {
     VESSEL& v = Box("Balanced");
     EventRecorder events(world);

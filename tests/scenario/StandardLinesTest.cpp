@@ -80,6 +80,16 @@ TEST_F(Lines, FillTheStatusInItsUnits) {
     EXPECT_TRUE(world.FindByName("A")->unknownLines.empty());
 }
 
+// The poles are on the planet: a latitude of exactly 90 degrees either way is read.
+TEST_F(Lines, APositionAtEitherPoleIsRead) {
+    Warnings warnings(world);
+    for (double lat : {90.0, -90.0}) {
+        Parse(a, ("POS 10.0000000 " + std::to_string(lat)).c_str());
+        EXPECT_DOUBLE_EQ(status.surf_lat, lat * kRad) << lat;
+    }
+    EXPECT_TRUE(warnings.messages.empty());
+}
+
 TEST_F(Lines, LevelsActOnTheVesselAtOnce) {
     auto& tanks = a->propulsion.propellants;
     Parse(a, "FUEL 0.5");

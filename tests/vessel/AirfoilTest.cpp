@@ -90,6 +90,31 @@ TEST(HorizontalAirfoil, SideLiftWithoutMoment) {
         1e-12);
 }
 
+// Beyond -pi and pi the first and last intervals go on as straight lines.
+TEST(Airfoils, AnglesBeyondTheTableFollowTheFirstOrLastInterval) {
+    struct Case {
+        double angle, inside, edge;  // beyond, a point of the same interval, its end at the edge
+        bool vertical;
+    } cases[] = {
+        {4.0, 172.5 * kDeg, M_PI, true},
+        {-4.0, -172.5 * kDeg, -M_PI, true},
+        {3.5, 157.5 * kDeg, M_PI, false},
+        {-3.5, -157.5 * kDeg, -M_PI, false},
+    };
+    for (const Case& c : cases) {
+        auto cl = [&](double a) { return c.vertical ? Vertical(a).cl : Horizontal(a).cl; };
+        const double slope = (cl(c.edge) - cl(c.inside)) / (c.edge - c.inside);
+        EXPECT_NEAR(cl(c.angle), cl(c.edge) + slope * (c.angle - c.edge), 1e-12) << c.angle;
+        if (c.vertical) {
+            const double cmSlope =
+                (Vertical(c.edge).cm - Vertical(c.inside).cm) / (c.edge - c.inside);
+            EXPECT_NEAR(Vertical(c.angle).cm, Vertical(c.edge).cm + cmSlope * (c.angle - c.edge),
+                        1e-12)
+                << c.angle;
+        }
+    }
+}
+
 TEST(Airfoils, AnglesBeyondTheTableStayInsideIt) {
     // Not expected from the host, but the search must not leave the table.
     for (double a : {-10.0, -4.0, 4.0, 10.0}) {
