@@ -250,5 +250,26 @@ TEST(Bases, TheHostsOwnFieldIsFoundThroughItsOwnEarthConfiguration) {
     EXPECT_NEAR((s.surf_lng - (-80.6758960 * kRad)) * kR * std::cos(s.surf_lat), 55.0, 1e-6);
 }
 
+TEST(Bases, BadNumbersInABaseFileAreNamedWithTheirLine) {
+    TempSimRoot root;
+    root.Write("Config/Vessels/PlainBox.cfg", "Mass = 500\n");
+    root.Write("Config/Earth/Base/Odd.cfg",
+               "Name = Odd\nLocation = east north\nBEGIN_OBJECTLIST\nLPAD1\n\tPOS 1 2\nEND\n"
+               "LPAD1\n\tPOS 0 0 100\nEND\nEND_OBJECTLIST\n");
+    host::World world;  // without Earth.cfg: the built-in folder Earth\Base
+    Warnings warnings(world);
+    Load(world, Ships("51544.5", "A:PlainBox\n  STATUS Landed Earth\n  BASE Odd:2\nEND\n"));
+    ASSERT_EQ(warnings.messages.size(), 2u);
+    EXPECT_NE(warnings.messages[0].find("Config\\\\Earth\\\\Base\\\\Odd.cfg:2: a base's Location"),
+              std::string::npos)
+        << warnings.messages[0];
+    EXPECT_NE(warnings.messages[1].find("Odd.cfg:5: a pad's POS"), std::string::npos);
+    // The second pad still stands 100 m east of the base's place (0, 0).
+    VESSELSTATUS2 s{};
+    s.version = 2;
+    Named(world, "A").GetStatusEx(&s);
+    EXPECT_NEAR(s.surf_lng * kR, 100.0, 1e-6);
+}
+
 }  // namespace
 }  // namespace scenariotest

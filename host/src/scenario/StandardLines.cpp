@@ -175,7 +175,11 @@ struct LineParser {
         if (name.empty()) return Bad("BASE name[:pad]");
         World* world = World::Current();
         SurfaceBase base;
-        if (!world || !FindSurfaceBase(world->Earth().Params().baseDirs, name, base)) {
+        std::vector<std::string> fileWarnings;
+        bool found =
+            world && FindSurfaceBase(world->Earth().Params().baseDirs, name, base, fileWarnings);
+        for (const std::string& w : fileWarnings) world->Warn(w);
+        if (!found) {
             Warn(v, "no surface base named " + name +
                         "; the vessel stays where its other lines put it");
             return true;

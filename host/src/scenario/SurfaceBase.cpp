@@ -26,25 +26,40 @@ bool IsWord(std::string_view line, std::string_view word) {
            (line.size() == word.size() || line[word.size()] == ' ' || line[word.size()] == '\t');
 }
 
+// Exactly n finite numbers.
+bool ReadNumbers(std::string_view text, size_t n, double* out) {
+    std::istringstream in{std::string(text)};
+    for (size_t i = 0; i < n; ++i)
+        if (!(in >> out[i]) || !std::isfinite(out[i])) return false;
+    std::string rest;
+    return !(in >> rest);
+}
+
 }  // namespace
 
-bool ParseSurfaceBase(std::string_view text, std::string_view file, SurfaceBase& out) {
+bool ParseSurfaceBase(std::string_view text, std::string_view file, SurfaceBase& out,
+                      std::vector<std::string>& warnings) {
     out = SurfaceBase{};
     out.file = file;
     bool inObjects = false, inPad = false, inObject = false;
     for (const NumberedLine& numbered : SplitCommentedLines(text)) {
         std::string_view line = numbered.text, value;
+        auto warn = [&](const char* what) {
+            warnings.push_back(std::string(file) + ":" + std::to_string(numbered.number) + ": " +
+                               what + ": " + numbered.text);
+        };
         if (!inObjects) {
             if (EqualNoCase(line, "BEGIN_OBJECTLIST")) {
                 inObjects = true;
             } else if (KeyValue(line, "Name", value)) {
                 out.name = std::string(value);
             } else if (KeyValue(line, "Location", value)) {
-                std::istringstream in{std::string(value)};
-                double lng = 0.0, lat = 0.0;
-                if (in >> lng >> lat) {
-                    out.lng_rad = lng * kRadPerDeg;
-                    out.lat_rad = lat * kRadPerDeg;
+                double d[2];
+                if (ReadNumbers(value, 2, d) && std::fabs(d[1]) <= 90.0) {
+                    out.lng_rad = d[0] * kRadPerDeg;
+                    out.lat_rad = d[1] * kRadPerDeg;
+                } else {
+                    warn("a base's Location is longitude and latitude in degrees");
                 }
             }
             continue;
@@ -62,16 +77,18 @@ bool ParseSurfaceBase(std::string_view text, std::string_view file, SurfaceBase&
         if (EqualNoCase(line, "END")) {
             inObject = inPad = false;
         } else if (inPad && IsWord(line, "POS")) {
-            std::istringstream in{std::string(line.substr(3))};
-            VECTOR3& p = out.pads.back();
-            in >> p.x >> p.y >> p.z;
+            double d[3];
+            if (ReadNumbers(line.substr(3), 3, d))
+                out.pads.back() = _V(d[0], d[1], d[2]);
+            else
+                warn("a pad's POS is three numbers, metres south, up and east");
         }
     }
     return !out.name.empty();
 }
 
-bool FindSurfaceBase(const std::vector<std::string>& dirs, std::string_view name,
-                     SurfaceBase& out) {
+bool FindSurfaceBase(const std::vector<std::string>& dirs, std::string_view name, SurfaceBase& out,
+                     std::vector<std::string>& warnings) {
     for (const std::string& dir : dirs) {
         const std::string folder = "Config\\" + dir + "\\";
         platform::DirectoryListing listing;
@@ -81,8 +98,11 @@ bool FindSurfaceBase(const std::vector<std::string>& dirs, std::string_view name
             std::FILE* f = platform::OpenSimFile(path.c_str(), "rb");
             if (!f) continue;
             SurfaceBase base;
-            if (ParseSurfaceBase(ReadAndClose(f), path, base) && EqualNoCase(base.name, name)) {
+            std::vector<std::string> found;
+            if (ParseSurfaceBase(ReadAndClose(f), path, base, found) &&
+                EqualNoCase(base.name, name)) {
                 out = std::move(base);
+                warnings.insert(warnings.end(), found.begin(), found.end());
                 return true;
             }
         }

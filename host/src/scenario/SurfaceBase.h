@@ -22,12 +22,17 @@ struct SurfaceBase {
     std::vector<VECTOR3> pads;  // POS of each landing pad [m]
 };
 
-// Reads one base file's text; false when it has no Name.
-bool ParseSurfaceBase(std::string_view text, std::string_view file, SurfaceBase& out);
+// Reads one base file's text; false when it has no Name. A Location or a pad's
+// POS that does not hold its numbers is a warning with the file and line (the
+// place is then 0, 0 or the base's own).
+bool ParseSurfaceBase(std::string_view text, std::string_view file, SurfaceBase& out,
+                      std::vector<std::string>& warnings);
 
 // The base named name (letter case not counting) among the .cfg files of the
 // folders (simulator paths relative to Config); false when none has it.
-bool FindSurfaceBase(const std::vector<std::string>& dirs, std::string_view name, SurfaceBase& out);
+// The warnings are those of the file it was found in.
+bool FindSurfaceBase(const std::vector<std::string>& dirs, std::string_view name, SurfaceBase& out,
+                     std::vector<std::string>& warnings);
 
 // Longitude and latitude of pad index (0-based) of a base on a planet of radius_m.
 void PadPlace(const SurfaceBase& base, size_t index, double radius_m, double& lng_rad,
