@@ -1,6 +1,7 @@
 // The terminal front end: steps the world in real time (times the time
-// acceleration), hands the keys to the host's keyboard unit and redraws the
-// screen a few times a second. While an input box is open, the typed line
+// acceleration), runs the script's lines at their times when one is given,
+// hands the keys to the host's keyboard unit and redraws the screen a few
+// times a second. While an input box is open, the typed line
 // answers it (Enter) or closes it (Esc); the world goes on meanwhile.
 #include "FlyMode.h"
 
@@ -135,6 +136,8 @@ int Fly(Runner& runner) {
             sinceDraw += real;
             int steps = 0;
             for (; owed >= w.StepLength() && steps < kMaxStepsPerPass; ++steps) {
+                // A script given with --script plays its lines while the pilot flies.
+                if (std::string why; !runner.RunDue(why)) pilot.screen.message = why;
                 runner.StepOnce();
                 owed -= w.StepLength();
             }

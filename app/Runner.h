@@ -38,6 +38,8 @@ class Runner {
     bool Prepare(std::string& error);
     bool Advance(std::string& error);
     void StepOnce();
+    // The script's commands whose time has come (Advance runs them before each step).
+    bool RunDue(std::string& error);
     int Finish();
 
     host::World& World() { return *world_; }
@@ -69,7 +71,6 @@ class Runner {
     host::ui::Keyboard& Keyboard() { return *keyboard_; }
 
   private:
-    bool RunDue(std::string& error);
     bool SaveTo(const std::string& target, const std::string& named, std::string& error);
     // The script as named, else a name under the simulator directory's Scenarios.
     std::string FindScript(const std::string& root) const;

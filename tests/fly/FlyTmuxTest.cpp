@@ -106,6 +106,16 @@ TEST(FlyInTmux, KStartsTheRotorAndTheHoverThrottleLiftsTheHelicopter) {
     })) << fly.LastScreen();
 }
 
+TEST(FlyInTmux, AScriptPlaysItsLinesWhileThePilotFlies) {
+    ASSERT_EQ(std::system("command -v tmux >/dev/null"), 0) << "tmux is missing (scripts/setup.sh)";
+    TmuxFly fly;
+    ASSERT_TRUE(fly.Start("fly FlightPad --script FlightPad"));
+    // The script presses K at 1 s; nobody touches the keyboard.
+    EXPECT_TRUE(fly.WaitForText("engine   running")) << fly.LastScreen();
+    EXPECT_NE(fly.LastScreen().find("key=\"K\""), std::string::npos) << fly.LastScreen();
+    fly.Keys("C-q");
+}
+
 TEST(ProgressInTmux, ALongRunShowsItsProgressOnATerminalAndNowhereElse) {
     ASSERT_EQ(std::system("command -v tmux >/dev/null"), 0) << "tmux is missing (scripts/setup.sh)";
     char tmpl[] = "/tmp/vexa-progress-XXXXXX";
