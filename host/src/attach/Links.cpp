@@ -175,6 +175,17 @@ bool Undock(World& world, Vessel& v, size_t port) {
     return true;
 }
 
+namespace {
+
+// Most vessels are docked to nobody; they need no group walked for them.
+bool HasMates(const Vessel& v) {
+    for (const auto& d : v.attach.docks)
+        if (d->mate) return true;
+    return false;
+}
+
+}  // namespace
+
 std::vector<Vessel*> DockGroup(const World& world, Vessel& v) {
     std::vector<Vessel*> group{&v};
     for (size_t i = 0; i < group.size(); ++i) {
@@ -188,6 +199,7 @@ std::vector<Vessel*> DockGroup(const World& world, Vessel& v) {
 }
 
 Vessel* DockLeader(const World& world, Vessel& v) {
+    if (!HasMates(v)) return &v;
     std::vector<Vessel*> group = DockGroup(world, v);
     if (group.size() == 1) return &v;
     for (Vessel* w : world.Vessels())
@@ -197,6 +209,7 @@ Vessel* DockLeader(const World& world, Vessel& v) {
 
 void PlaceDockGroup(const World& world, Vessel& leader) {
     // Walk out from the leader; each member is placed against the one it was found from.
+    if (!HasMates(leader)) return;
     std::vector<Vessel*> placed{&leader};
     for (size_t i = 0; i < placed.size(); ++i) {
         Vessel& a = *placed[i];

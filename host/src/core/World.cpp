@@ -70,8 +70,8 @@ World* World::Current() {
 }
 
 Vessel* World::Find(ObjectId id) const {
-    auto it = byId_.find(id);
-    return it == byId_.end() ? nullptr : it->second;
+    const size_t slot = static_cast<size_t>(id) - kFirstVesselId;
+    return id >= kFirstVesselId && slot < byId_.size() ? byId_[slot] : nullptr;
 }
 
 Vessel* World::FindByName(std::string_view name) const {
@@ -133,7 +133,9 @@ Vessel* World::CreateVessel(const VesselCreation& how, std::string& error) {
     v->SetFlightModel(1);
     owned_.push_back(std::move(owned));
     order_.push_back(v);
-    byId_[v->Id()] = v;
+    const size_t slot = static_cast<size_t>(v->Id()) - kFirstVesselId;
+    if (byId_.size() <= slot) byId_.resize(slot + 1, nullptr);
+    byId_[slot] = v;
     byName_[v->Name()] = v;
 
     VESSEL* iface = nullptr;
@@ -192,7 +194,7 @@ void World::RunPostCreation(Vessel& v) {
 }
 
 void World::Unregister(Vessel* v) {
-    byId_.erase(v->Id());
+    byId_[static_cast<size_t>(v->Id()) - kFirstVesselId] = nullptr;
     if (auto it = byName_.find(v->Name()); it != byName_.end() && it->second == v)
         byName_.erase(it);
     order_.erase(std::remove(order_.begin(), order_.end(), v), order_.end());
@@ -248,9 +250,10 @@ void World::Step() {
     const double dt = stepDt_;
     simdt_ = dt;
     // Callbacks may create or delete vessels: walk a snapshot of the ids and skip
-    // whoever is gone by the time its turn comes.
-    std::vector<ObjectId> ids;
-    ids.reserve(order_.size());
+    // whoever is gone by the time its turn comes. The snapshot keeps its room
+    // from step to step.
+    std::vector<ObjectId>& ids = stepIds_;
+    ids.clear();
     for (Vessel* v : order_) ids.push_back(v->Id());
 
     for (ObjectId id : ids) {

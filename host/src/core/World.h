@@ -132,7 +132,11 @@ class World {
 
     std::vector<std::unique_ptr<Vessel>> owned_;
     std::vector<Vessel*> order_;
-    std::unordered_map<ObjectId, Vessel*> byId_;
+    // By id: ids are given out in order and never again, so a vessel's slot is
+    // its id less the first one; the modules' scans ask for every vessel each step.
+    static constexpr ObjectId kFirstVesselId = kPlanetId + 1;
+    std::vector<Vessel*> byId_;
+    std::vector<ObjectId> stepIds_;  // Step's snapshot of the vessels
     // Names are unique in a world: CreateVessel refuses a second vessel of a name.
     struct NameHash {
         using is_transparent = void;
@@ -140,7 +144,7 @@ class World {
     };
     std::unordered_map<std::string, Vessel*, NameHash, std::equal_to<>> byName_;
     std::vector<std::unique_ptr<Vessel>> graveyard_;
-    ObjectId nextId_ = kPlanetId + 1;
+    ObjectId nextId_ = kFirstVesselId;
     ObjectId focus_ = 0;
     double simt_ = 0.0, simdt_ = 0.0, systime_ = 0.0, mjdStart_ = 51544.5;
     physics::Planet earth_;

@@ -56,11 +56,19 @@ void AddChildren(const World& world, Vessel& v, std::vector<Vessel*>& out) {
     }
 }
 
-Body Gather(World& world, Vessel& leader, double dt) {
-    Body b;
+// Fills b in place (its lists keep their room from step to step).
+void Gather(World& world, Vessel& leader, double dt, Body& b, std::vector<Vessel*>& parts) {
     b.leader = &leader;
-    b.members = attach::DockGroup(world, leader);
-    std::vector<Vessel*> parts = b.members;
+    b.force_N = _V(0, 0, 0);
+    b.torque_Nm = _V(0, 0, 0);
+    b.mass_kg = 0.0;
+    b.members.clear();
+    if (leader.attach.docks.empty()) {
+        b.members.push_back(&leader);
+    } else {
+        b.members = attach::DockGroup(world, leader);
+    }
+    parts.assign(b.members.begin(), b.members.end());
     for (Vessel* m : b.members) AddChildren(world, *m, parts);
     for (Vessel* m : parts) {
         Loads loads = StepLoads(world.Earth(), *m, dt);
@@ -72,7 +80,6 @@ Body Gather(World& world, Vessel& leader, double dt) {
         b.torque_Nm += Cross(arm, TMul(leader.state.R, f));
         b.mass_kg += MassOf(*m);
     }
-    return b;
 }
 
 // Moves one body through the step; the planet already stands at the step's end,
@@ -120,17 +127,22 @@ double MassOf(const Vessel& v) {
 }
 
 void Integrate(World& world, double dt) {
-    const std::vector<Vessel*> vessels = world.Vessels();
+    // Buffers kept from step to step: a step allocates nothing once warm.
+    static std::vector<Vessel*> vessels, parts;
+    static std::vector<Body> bodies;
+    vessels.assign(world.Vessels().begin(), world.Vessels().end());
     for (Vessel* v : vessels) attach::DropStaleLinks(world, *v);
-    std::vector<Body> bodies;
+    size_t count = 0;
     for (Vessel* v : vessels) {
         if (attach::HasParent(world, *v) || attach::DockLeader(world, *v) != v) continue;
-        bodies.push_back(Gather(world, *v, dt));
+        if (bodies.size() <= count) bodies.emplace_back();
+        Gather(world, *v, dt, bodies[count++], parts);
     }
     // The forces were taken where the planet stood at the step's start; the
     // bodies move through the step and meet the ground where it stands at its end.
     world.TurnPlanetTo(world.SimTime() + dt);
-    for (Body& b : bodies) {
+    for (size_t i = 0; i < count; ++i) {
+        Body& b = bodies[i];
         Advance(world, b, dt);
         attach::PlaceDockGroup(world, *b.leader);
         for (Vessel* m : b.members) attach::PlaceChildren(world, *m);

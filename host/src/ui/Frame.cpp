@@ -112,11 +112,16 @@ void ReportDebugLine(World& world) {
 void DrawFrame(World& world) {
     UiState& ui = world.Ui();
     if (ui.drawing) {
-        // Callbacks may create or delete vessels: walk a snapshot of the ids.
-        std::vector<ObjectId> ids;
-        for (Vessel* v : world.Vessels()) ids.push_back(v->Id());
-        for (ObjectId id : ids) {
-            if (Vessel* v = world.Find(id); v && v->visuals.empty()) CreateVisual(world, *v);
+        // Callbacks may create or delete vessels: walk a snapshot of the ids,
+        // made only on frames where some vessel has no visual yet.
+        const auto& vessels = world.Vessels();
+        if (std::any_of(vessels.begin(), vessels.end(),
+                        [](const Vessel* v) { return v->visuals.empty(); })) {
+            std::vector<ObjectId> ids;
+            for (Vessel* v : vessels) ids.push_back(v->Id());
+            for (ObjectId id : ids) {
+                if (Vessel* v = world.Find(id); v && v->visuals.empty()) CreateVisual(world, *v);
+            }
         }
         if (Vessel* focus = world.Focus()) LoadCockpit(world, *focus);
         DrawHud(world);
