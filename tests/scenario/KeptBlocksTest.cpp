@@ -141,6 +141,32 @@ TEST(KeptBlocks, TwoBlocksOfTheSameKindAreSavedAsOne) {
     EXPECT_EQ(LoadAndSave(first.saved).saved, first.saved);
 }
 
+// The simulator's other spellings of the date: a Julian date, a Julian epoch year.
+TEST(KeptBlocks, DatesAsJulianDatesAndEpochs) {
+    struct Case {
+        const char* line;
+        double mjd;
+    } cases[] = {
+        {"Date MJD 51982.25", 51982.25},
+        {"date jd 2451545.0", 51544.5},
+        {"Date JE 2001.0", 51909.75},
+    };
+    for (const Case& c : cases) {
+        host::Scenario s;
+        std::string error;
+        const std::string text =
+            std::string("BEGIN_ENVIRONMENT\n  ") + c.line + "\nEND_ENVIRONMENT\n";
+        ASSERT_TRUE(host::ParseScenario(text, "t.scn", s, error)) << error;
+        ASSERT_TRUE(s.mjd.has_value()) << c.line;
+        EXPECT_DOUBLE_EQ(*s.mjd, c.mjd) << c.line;
+    }
+    host::Scenario s;
+    std::string error;
+    EXPECT_FALSE(host::ParseScenario("BEGIN_ENVIRONMENT\n  Date JD 1e30\nEND_ENVIRONMENT\n",
+                                     "t.scn", s, error));
+    EXPECT_EQ(error, "t.scn:2: Date needs an MJD number");
+}
+
 TEST(KeptBlocks, ABlockWithoutItsEndNamesItsFirstLine) {
     struct Case {
         const char* text;

@@ -42,6 +42,9 @@ bool StartsNextVessel(std::string_view raw, std::string_view line) {
 
 // An MJD beyond this many days either way (some 27000 years) cannot mean a date.
 constexpr double kLargestMjd = 1e7;
+constexpr double kJdOfMjdZero = 2400000.5;  // [days]
+constexpr double kMjdOfJ2000 = 51544.5;     // 2000 Jan 1 12:00 [days]
+constexpr double kDaysOfJulianYear = 365.25;
 
 // The file's lines without their line ends.
 std::vector<std::string_view> RawLines(std::string_view text) {
@@ -160,7 +163,18 @@ bool ParseScenario(std::string_view text, std::string_view fileName, Scenario& o
                     out.system = std::string(Trim(line.substr(6)));
                 } else if (IsWord(line, "Date")) {
                     std::string_view rest = Trim(line.substr(4));
-                    if (StartsNoCase(rest, "MJD")) rest = Trim(rest.substr(3));
+                    // The date as a modified Julian date, a Julian date (JD) or a
+                    // Julian epoch year (JE, 365.25-day years from J2000).
+                    enum class Form { Mjd, Jd, Je } form = Form::Mjd;
+                    if (IsWord(rest, "MJD")) {
+                        rest = Trim(rest.substr(3));
+                    } else if (IsWord(rest, "JD")) {
+                        form = Form::Jd;
+                        rest = Trim(rest.substr(2));
+                    } else if (IsWord(rest, "JE")) {
+                        form = Form::Je;
+                        rest = Trim(rest.substr(2));
+                    }
                     if (rest.empty()) {  // "Date MJD ;": the date is left to the run
                         out.dateWithoutNumber = true;
                         break;
@@ -168,6 +182,8 @@ bool ParseScenario(std::string_view text, std::string_view fileName, Scenario& o
                     std::string value(rest);
                     char* end = nullptr;
                     double mjd = std::strtod(value.c_str(), &end);
+                    if (form == Form::Jd) mjd -= kJdOfMjdZero;
+                    if (form == Form::Je) mjd = kMjdOfJ2000 + (mjd - 2000.0) * kDaysOfJulianYear;
                     if (end == value.c_str() || !std::isfinite(mjd) || std::fabs(mjd) > kLargestMjd)
                         return fail(lineNo, "Date needs an MJD number");
                     out.mjd = mjd;
