@@ -63,6 +63,9 @@ int CargoManager::LoadCargoIntoSlot(const char* name, int slot) {
     MESHHANDLE mesh = oapiLoadMesh(config.meshName);
     if (!mesh) return kLoadBadConfig;
     UINT index = vessel->InsertMesh(mesh, slot + kCargoMeshIndexBase, &s.position);
+    // The carrier keeps its own reference to the template; the loaded handle is
+    // ours, and kept it would pile up with every load.
+    oapiDeleteMesh(mesh);
     vessel->SetMeshVisibilityMode(index, static_cast<WORD>(s.visibilityMode));
 
     char configName[kCargoNameLength + 1];

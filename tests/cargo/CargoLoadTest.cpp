@@ -1,6 +1,9 @@
 // Loading cargo into slots: grappling free cargo vessels, adding cargo of the
 // selected type, the mass limit and the carrier's shared empty mass.
+#include <cstring>
+
 #include "CargoFixture.h"
+#include "visual/MeshLibrary.h"
 
 namespace cargotest {
 namespace {
@@ -205,6 +208,22 @@ TEST_F(CargoTest, AddCargoLoadsTheSelectedTypeIntoAFreeSlot) {
     EXPECT_EQ(m.AddCargo(2), 0);  // not declared
     EXPECT_EQ(m.AddCargo(40), 0);
     EXPECT_EQ(m.TotalCargoMass(), 700.0);
+}
+
+TEST_F(CargoTest, EveryLoadReleasesTheMeshItLoadedAndTheCarrierKeepsShowingIt) {
+    WriteType("Barrel", CargoType().Mass("480"));
+    CargoManager& m = Declared(1);
+    const size_t owned = host::visual::OwnedMeshCount();
+    char line[] = "HOLK @@0,1,1,480,Barrel,";
+    for (int i = 0; i < 3; ++i) {
+        char copy[sizeof line];
+        std::memcpy(copy, line, sizeof line);
+        ASSERT_EQ(m.ReadCargoStateLine(copy), 1);  // unloads the slot, then loads it again
+        ASSERT_EQ(m.slots[0].occupied, 1);
+        EXPECT_EQ(host::visual::OwnedMeshCount(), owned) << "after load " << i + 1;
+    }
+    EXPECT_EQ(Carrier().GetMeshCount(), static_cast<UINT>(kCargoMeshIndexBase + 1));
+    EXPECT_NE(Carrier().GetMeshTemplate(kCargoMeshIndexBase), nullptr);
 }
 
 // "Crate.v2.cfg" is its own type: the slot keeps its whole stem.

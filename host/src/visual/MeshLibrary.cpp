@@ -89,6 +89,10 @@ bool DeleteOwnedMesh(MESHHANDLE h) {
     return true;
 }
 
+size_t OwnedMeshCount() {
+    return Lib().owned.size();
+}
+
 std::shared_ptr<const Mesh> FindMesh(MESHHANDLE h) {
     Library& lib = Lib();
     auto it = lib.byHandle.find(h);

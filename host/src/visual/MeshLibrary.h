@@ -19,6 +19,9 @@ MESHHANDLE LoadGlobalMesh(std::string_view name, std::string& error);
 MESHHANDLE LoadOwnedMesh(std::string_view name, std::string& error);
 // Releases a mesh of LoadOwnedMesh; false for any other handle (global meshes stay).
 bool DeleteOwnedMesh(MESHHANDLE h);
+// Meshes of LoadOwnedMesh not yet released, so that a caller that forgets
+// oapiDeleteMesh shows.
+size_t OwnedMeshCount();
 // The template behind a handle; null for a handle the library did not give out.
 std::shared_ptr<const Mesh> FindMesh(MESHHANDLE h);
 
