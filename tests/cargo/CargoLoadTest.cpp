@@ -223,7 +223,8 @@ TEST_F(CargoTest, EveryLoadReleasesTheMeshItLoadedAndTheCarrierKeepsShowingIt) {
         EXPECT_EQ(host::visual::OwnedMeshCount(), owned) << "after load " << i + 1;
     }
     EXPECT_EQ(Carrier().GetMeshCount(), static_cast<UINT>(kCargoMeshIndexBase + 1));
-    EXPECT_NE(Carrier().GetMeshTemplate(kCargoMeshIndexBase), nullptr);
+    // The carrier's template stays readable through its handle.
+    EXPECT_EQ(oapiMeshGroupCount(Carrier().GetMeshTemplate(kCargoMeshIndexBase)), 1u);
 }
 
 // "Crate.v2.cfg" is its own type: the slot keeps its whole stem.

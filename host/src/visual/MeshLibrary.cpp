@@ -1,6 +1,7 @@
 #include "visual/MeshLibrary.h"
 
 #include <filesystem>
+#include <iterator>
 #include <map>
 
 #include "platform/SimPath.h"
@@ -16,6 +17,8 @@ struct Library {
     std::map<std::string, const Mesh*> globalByName;
     std::map<const void*, std::shared_ptr<const Mesh>> byHandle;  // every handle given out
     std::map<const void*, bool> owned;                            // handles of LoadOwnedMesh
+    // Released handles whose templates vessels still use: found while they last.
+    std::map<const void*, std::weak_ptr<const Mesh>> released;
 };
 
 Library& Lib() {
@@ -85,6 +88,9 @@ MESHHANDLE LoadOwnedMesh(std::string_view name, std::string& error) {
 bool DeleteOwnedMesh(MESHHANDLE h) {
     Library& lib = Lib();
     if (!lib.owned.erase(h)) return false;
+    for (auto it = lib.released.begin(); it != lib.released.end();)
+        it = it->second.expired() ? lib.released.erase(it) : std::next(it);
+    lib.released[h] = lib.byHandle[h];
     lib.byHandle.erase(h);
     return true;
 }
@@ -96,7 +102,9 @@ size_t OwnedMeshCount() {
 std::shared_ptr<const Mesh> FindMesh(MESHHANDLE h) {
     Library& lib = Lib();
     auto it = lib.byHandle.find(h);
-    return it == lib.byHandle.end() ? nullptr : it->second;
+    if (it != lib.byHandle.end()) return it->second;
+    auto kept = lib.released.find(h);
+    return kept == lib.released.end() ? nullptr : kept->second.lock();
 }
 
 }  // namespace host::visual

@@ -23,6 +23,8 @@ bool DeleteOwnedMesh(MESHHANDLE h);
 // oapiDeleteMesh shows.
 size_t OwnedMeshCount();
 // The template behind a handle; null for a handle the library did not give out.
+// A released handle still finds its template while a vessel uses it (a vessel's
+// GetMeshTemplate gives such handles).
 std::shared_ptr<const Mesh> FindMesh(MESHHANDLE h);
 
 inline MESHHANDLE ToMeshHandle(const Mesh* m) {
