@@ -133,6 +133,17 @@ TEST(ClassConfig, ReadsTheDistributionsForms) {
     EXPECT_EQ(c.Docks()[0].channel, 588);
     EXPECT_DOUBLE_EQ(c.Docks()[0].rot.y, 1.0);
     EXPECT_EQ(c.Docks()[1].channel, -1);
+
+    // A script vessel's configuration: its keys inside the script's comment,
+    // the script after END_PARSE.
+    ASSERT_TRUE(
+        c.Parse("--[[\nClassName = ScriptPB\nModule = ScriptVessel\nEND_PARSE\n--]]\n"
+                "vprm = {\n  emass = 500,\n}\n",
+                "ScriptPB.cfg", error))
+        << error;
+    EXPECT_EQ(c.Value("Module").value(), "ScriptVessel");
+    EXPECT_FALSE(c.Value("vprm").has_value());
+    EXPECT_FALSE(c.Value("emass").has_value());
 }
 
 TEST(Script, ChecksEveryLineBeforeTheRun) {

@@ -50,6 +50,11 @@ bool ClassConfig::Parse(std::string_view text, std::string_view fileName, std::s
             return false;
         };
         if (block == Block::None) {
+            // A script vessel's configuration is also its script: the script's
+            // comment marks ("--[[", "--]]") wrap the keys, and END_PARSE ends
+            // what the simulator reads of it.
+            if (EqualNoCase(line, "END_PARSE")) break;
+            if (line.substr(0, 2) == "--") continue;
             if (EqualNoCase(line, "BEGIN_DOCKLIST")) {
                 block = Block::Docks;
             } else if (EqualNoCase(line, "BEGIN_ATTACHMENT")) {
