@@ -60,6 +60,7 @@ ANIMATIONCOMPONENT_HANDLE VESSEL::AddAnimationComponent(UINT anim, double state0
 bool VESSEL::SetAnimation(UINT anim, double state) const {
     host::Animation* a = FindAnimation(host::RecordOf(*this), anim);
     if (!a) return false;
+    if (state == a->state) return true;  // most animations are set to where they stand
     a->state = state;
     bool changed = false;
     for (auto& c : a->components) {

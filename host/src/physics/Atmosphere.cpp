@@ -1,6 +1,7 @@
 #include "physics/Atmosphere.h"
 
 #include <cmath>
+#include <limits>
 
 namespace host::physics {
 namespace {
@@ -29,8 +30,14 @@ constexpr Layer kLayers[] = {
 }  // namespace
 
 AtmosphereSample AtmosphereAt(double alt) {
+    // The physics and the modules ask again and again at one height (a landed
+    // vessel, a vessel's step and its callbacks): the last answer is kept.
+    static double lastAlt = std::numeric_limits<double>::quiet_NaN();
+    static AtmosphereSample last;
+    if (alt == lastAlt) return last;
     AtmosphereSample s;
-    if (alt > kAtmosphereTop_m) return s;
+    lastAlt = alt;
+    if (alt > kAtmosphereTop_m) return last = s;
     double h = kEarthRadiusForGeopotential_m * alt / (kEarthRadiusForGeopotential_m + alt);
     const Layer* layer = &kLayers[0];
     for (const Layer& l : kLayers)
@@ -48,7 +55,7 @@ AtmosphereSample AtmosphereAt(double alt) {
     s.pressure_Pa = p;
     s.density_kgpm3 = p / (kRAir_JpkgK * T);
     s.speedOfSound_mps = std::sqrt(kGamma * kRAir_JpkgK * T);
-    return s;
+    return last = s;
 }
 
 }  // namespace host::physics

@@ -18,6 +18,16 @@ constexpr double kRestSpeed_mps = 0.01;     // below this a vessel on the ground
 }  // namespace
 
 TouchdownPlane TouchdownPlaneOf(const VECTOR3 (&pts)[3]) {
+    // Asked for every landed vessel on every step, mostly with the same points:
+    // the last plane is kept.
+    static VECTOR3 lastPts[3] = {};
+    static TouchdownPlane last;
+    static bool known = false;
+    auto same = [](const VECTOR3& a, const VECTOR3& b) {
+        return a.x == b.x && a.y == b.y && a.z == b.z;
+    };
+    if (known && same(pts[0], lastPts[0]) && same(pts[1], lastPts[1]) && same(pts[2], lastPts[2]))
+        return last;
     TouchdownPlane p;
     VECTOR3 n = Unit(Cross(pts[1] - pts[0], pts[2] - pts[0]));
     if (Length(n) == 0.0) n = _V(0, 1, 0);  // points in a line: take the vessel's y axis
@@ -30,6 +40,9 @@ TouchdownPlane TouchdownPlaneOf(const VECTOR3 (&pts)[3]) {
     p.normal = n;
     p.cogElev_m = -d;
     p.tilt = RotationBetween(n, _V(0, 1, 0));
+    for (int i = 0; i < 3; ++i) lastPts[i] = pts[i];
+    last = p;
+    known = true;
     return p;
 }
 
