@@ -8,10 +8,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo=sudo
+
 apt_install() {
   export DEBIAN_FRONTEND=noninteractive
-  local sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo=sudo
   $sudo apt-get -o DPkg::Lock::Timeout=900 update -q
   $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -q --no-install-recommends "$@"
 }
@@ -19,10 +20,11 @@ apt_install() {
 need=()
 command -v i686-w64-mingw32-g++-posix >/dev/null || need+=(g++-mingw-w64-i686)
 command -v cmake >/dev/null || need+=(cmake)
+[ -f /usr/src/googletest/CMakeLists.txt ] || need+=(googletest)  # built for the target
 if [ "${1:-}" = "--test" ]; then
   if ! dpkg --print-foreign-architectures | grep -qx i386; then
     echo "windows: adding the i386 architecture for wine32"
-    ${SUDO:-} dpkg --add-architecture i386
+    $sudo dpkg --add-architecture i386
   fi
   dpkg -s wine32:i386 >/dev/null 2>&1 || need+=(wine wine32:i386)
   command -v python3 >/dev/null || need+=(python3)
@@ -40,6 +42,16 @@ cmake --build build-win32 -j "$jobs"
 echo "windows: built build-win32/ in $(( $(date +%s) - start )) s"
 [ "${1:-}" = "--test" ] || exit 0
 
+# The module is a 32-bit Intel DLL that exports its four entry points and nothing else.
+module=build-win32/simroot/Modules/VEXA550.dll
+i686-w64-mingw32-objdump -f "$module" | grep -q "file format pei-i386" ||
+  { echo "windows: $module is not a PE32 Intel 80386 DLL"; exit 1; }
+exports=$(i686-w64-mingw32-objdump -p "$module" |
+  sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/p' | awk '/^[[:space:]]+\[/ {print $NF}' | LC_ALL=C sort | tr '\n' ' ')
+[ "$exports" = "GetModuleVersion ModuleDate ovcExit ovcInit " ] ||
+  { echo "windows: $module exports: $exports"; exit 1; }
+echo "windows: $module is PE32 for Intel 80386, exports $exports"
+
 # Wine keeps its state in a prefix of this run alone, made once and shared by
 # every Wine run below; no display is needed for console programs.
 export WINEPREFIX
@@ -47,6 +59,7 @@ WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/vexa-wine-XXXXXX")
 out=$(mktemp -d "${TMPDIR:-/tmp}/vexa-win-missions-XXXXXX")
 trap 'wineserver -k >/dev/null 2>&1 || true; rm -rf "$WINEPREFIX" "$out"' EXIT
 export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="  # no .NET or HTML engine to offer at first start
 unset DISPLAY WAYLAND_DISPLAY
 step=$(date +%s)
 wineboot -i >/dev/null 2>&1
