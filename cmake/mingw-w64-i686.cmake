@@ -15,9 +15,11 @@ set(ENV{PKG_CONFIG_LIBDIR} /usr/i686-w64-mingw32/lib/pkgconfig)
 set(ENV{PKG_CONFIG_PATH} "")
 
 # The same IEEE double steps as the Linux build: SSE2 arithmetic, never the x87
-# unit's extended precision; the C99 printf and scanf of MinGW, not msvcrt's.
-set(CMAKE_C_FLAGS_INIT "-msse2 -mfpmath=sse -D__USE_MINGW_ANSI_STDIO=1")
-set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse -D__USE_MINGW_ANSI_STDIO=1")
+# unit's extended precision; the C99 printf and scanf of MinGW, not msvcrt's;
+# M_PI and the other constants, as the GNU C library offers them.
+set(VEXA_MINGW_FLAGS "-msse2 -mfpmath=sse -D__USE_MINGW_ANSI_STDIO=1 -D_USE_MATH_DEFINES")
+set(CMAKE_C_FLAGS_INIT "${VEXA_MINGW_FLAGS}")
+set(CMAKE_CXX_FLAGS_INIT "${VEXA_MINGW_FLAGS}")
 # The compiler's runtime (libgcc, libstdc++, winpthread) goes into every program
 # and DLL, so that the folder runs as it is.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
