@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
+#include "core/Numbers.h"
 #include "core/TextUtil.h"
 #include "platform/SimPath.h"
 
@@ -25,11 +27,10 @@ const NumberKey kNumberKeys[] = {
     {"LAN", &physics::PlanetParams::lan_rad, false},
 };
 
-bool ReadNumber(std::string_view text, double& out) {
-    std::string s(text);
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return !s.empty() && end && *end == '\0' && std::isfinite(out);
+// A planet's numbers (its mass in kg among them) go far past any scenario's:
+// only nan and inf are refused.
+bool ReadPlanetNumber(std::string_view text, double& out) {
+    return ReadNumber(text, out, std::numeric_limits<double>::max());
 }
 
 }  // namespace
@@ -65,7 +66,7 @@ void ParsePlanetConfig(std::string_view text, std::string_view fileName,
         for (const NumberKey& k : kNumberKeys) {
             if (!EqualNoCase(key, k.key)) continue;
             double d = 0.0;
-            if (!ReadNumber(value, d) || (k.positive && d <= 0.0) ||
+            if (!ReadPlanetNumber(value, d) || (k.positive && d <= 0.0) ||
                 (k.field == &physics::PlanetParams::sidRotPeriod_s && d == 0.0)) {
                 warn(std::string(k.key) + " is not a usable number (" + std::string(value) +
                      "); the built-in value stays");

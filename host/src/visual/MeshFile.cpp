@@ -13,6 +13,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/Numbers.h"
 #include "core/TextUtil.h"
 #include "platform/SimPath.h"
 
@@ -35,12 +36,9 @@ std::vector<std::string_view> Fields(const std::string& s) {
     return out;
 }
 
+// A whole word as a finite number of a size a mesh can mean (the host's one reader).
 bool ToDouble(std::string_view f, double& out) {
-    std::string s(f);
-    char* end = nullptr;
-    errno = 0;
-    out = std::strtod(s.c_str(), &end);
-    return end && *end == '\0' && errno == 0 && !s.empty() && std::isfinite(out);
+    return ReadNumber(f, out);
 }
 
 bool ToLong(std::string_view f, long& out, int base = 10) {
