@@ -142,6 +142,16 @@ TEST_F(AbsentModule, TheDefaultFocusPassesOverAClassThatRefusesIt) {
     EXPECT_NE(r.saved.find("BEGIN_FOCUS\n  Ship B1\nEND_FOCUS\n"), std::string::npos) << r.saved;
 }
 
+// A vessel kept but not flown keeps its name: another of that name would make a
+// save with two blocks of one name.
+TEST_F(AbsentModule, AHeldVesselKeepsItsName) {
+    const Run r = LoadAndSave(
+        "BEGIN_SHIPS\nM1:Bare\n  STATUS Landed Moon\nEND\n"
+        "M1:Bare\n  STATUS Orbiting Earth\n  RPOS 0 7000000 0\nEND\nEND_SHIPS\n");
+    EXPECT_FALSE(r.loaded);
+    EXPECT_EQ(r.error, "absent.scn:5: a vessel named M1 exists already");
+}
+
 TEST_F(AbsentModule, StrictMakesItAnError) {
     const Run r = LoadAndSave(kScenario, true);
     EXPECT_FALSE(r.loaded);

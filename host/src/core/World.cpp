@@ -98,7 +98,10 @@ Vessel* World::CreateVessel(const VesselCreation& how, std::string& error) {
         error = "a vessel needs a name";
         return nullptr;
     }
-    if (FindByName(how.name)) {
+    // A vessel kept but not flown still owns its name: a save holds both blocks.
+    const bool held = std::any_of(kept.held.begin(), kept.held.end(),
+                                  [&how](const HeldVessel& h) { return h.name == how.name; });
+    if (held || FindByName(how.name)) {
         error = "a vessel named " + how.name + " exists already";
         return nullptr;
     }
