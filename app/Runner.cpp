@@ -231,25 +231,14 @@ bool Runner::PressKey(const std::string& keyName, const std::vector<std::string>
         error = "unknown key '" + keyName + "'";
         return false;
     }
-    struct ModifierName {
-        const char* name;
-        DWORD code;
-    };
-    static constexpr ModifierName kModifiers[] = {
-        {"shift", OAPI_KEY_LSHIFT},  {"ctrl", OAPI_KEY_LCONTROL},  {"alt", OAPI_KEY_LALT},
-        {"rshift", OAPI_KEY_RSHIFT}, {"rctrl", OAPI_KEY_RCONTROL}, {"ralt", OAPI_KEY_RALT},
-    };
     std::vector<DWORD> held;
     for (const std::string& m : modifiers) {
-        const ModifierName* found = nullptr;
-        for (const ModifierName& row : kModifiers) {
-            if (m == row.name) found = &row;
-        }
-        if (!found) {
+        DWORD mk = 0;
+        if (!host::ui::ModifierByName(m, mk)) {
             error = "unknown modifier '" + m + "' (shift, ctrl, alt, rshift, rctrl, ralt)";
             return false;
         }
-        held.push_back(found->code);
+        held.push_back(mk);
     }
     return keyboard_->Press(code, held, error);
 }

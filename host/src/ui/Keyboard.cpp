@@ -65,6 +65,13 @@ std::string ModifierNames(std::span<const DWORD> held) {
     return names;
 }
 
+bool ModifierByName(std::string_view name, DWORD& code) {
+    for (const ModifierRow& m : kModifiers) {
+        if (name == m.name) return code = m.code, true;
+    }
+    return false;
+}
+
 bool Keyboard::Press(DWORD code, std::span<const DWORD> held, std::string& error) {
     const std::string key = KeyName(code);
     const std::string mods = ModifierNames(held);

@@ -20,6 +20,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "OrbiterAPI.h"
@@ -68,6 +69,9 @@ class Keyboard {
 
 // "shift+ctrl" and the like, for the key event.
 std::string ModifierNames(std::span<const DWORD> held);
+// A modifier key by its name in scripts (shift, ctrl, alt, rshift, rctrl, ralt);
+// false when the name is none of them.
+bool ModifierByName(std::string_view name, DWORD& code);
 
 }  // namespace ui
 }  // namespace host
