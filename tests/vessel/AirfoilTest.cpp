@@ -96,10 +96,10 @@ TEST(Airfoils, AnglesBeyondTheTableFollowTheFirstOrLastInterval) {
         double angle, inside, edge;  // beyond, a point of the same interval, its end at the edge
         bool vertical;
     } cases[] = {
-        {4.0, 172.5 * kDeg, M_PI, true},
-        {-4.0, -172.5 * kDeg, -M_PI, true},
-        {3.5, 157.5 * kDeg, M_PI, false},
-        {-3.5, -157.5 * kDeg, -M_PI, false},
+        {4.0, 172.5 * kDeg, PI, true},
+        {-4.0, -172.5 * kDeg, -PI, true},
+        {3.5, 157.5 * kDeg, PI, false},
+        {-3.5, -157.5 * kDeg, -PI, false},
     };
     for (const Case& c : cases) {
         auto cl = [&](double a) { return c.vertical ? Vertical(a).cl : Horizontal(a).cl; };
