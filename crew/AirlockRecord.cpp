@@ -220,12 +220,12 @@ int AirlockRecord::ScanForEntrant() {
             continue;
         }
 
+        // The cheap box test first: the entrant point, the person and the name
+        // are read only for a vessel that stands in the box.
+        if (!InsideBox(h, ownLocal)) continue;
         ATTACHMENTHANDLE last = v->GetAttachmentHandle(true, parents - 1);
         const char* id = last ? v->GetAttachmentId(last) : nullptr;
         if (!id || std::strcmp(id, kEntrantPointId) != 0) continue;
-        // The cheap box test first: the person and the name are read only for
-        // the one who comes in.
-        if (!InsideBox(h, ownLocal)) continue;
         VECTOR3 pos, dir, rot;
         v->GetAttachmentParams(last, pos, dir, rot);
         entrantAge = Truncate(pos.x);
