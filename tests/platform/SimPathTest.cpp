@@ -106,4 +106,22 @@ TEST(Library, LoadsByDllNameAndFindsWhatIsLoaded) {
     EXPECT_EQ(platform::LoadLibraryFile("..\\Modules\\Missing.dll"), nullptr);
 }
 
+TEST(Library, ALibraryFoundLoadedHoldsAReferenceOfItsOwn) {
+    // The sound client finds the service that the host loaded and later lets its
+    // handle go: that must never unload the library the host still holds.
+    platform::LibraryHandle loaded = platform::LoadLibraryFile("Modules\\Audrix.dll");
+    ASSERT_NE(loaded, nullptr) << platform::LastLibraryError();
+    void* entry = platform::FindSymbol(loaded, "GetVesselSoundID3");
+    ASSERT_NE(entry, nullptr);
+    platform::LibraryHandle found = platform::FindLoadedLibrary("audrix.DLL");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(platform::FindSymbol(found, "GetVesselSoundID3"), entry);
+    platform::UnloadLibrary(found);
+    platform::LibraryHandle again = platform::FindLoadedLibrary("Audrix.dll");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(platform::FindSymbol(again, "GetVesselSoundID3"), entry);
+    platform::UnloadLibrary(again);
+    platform::UnloadLibrary(loaded);
+}
+
 }  // namespace
