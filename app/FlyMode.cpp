@@ -106,6 +106,13 @@ int Fly(Runner& runner) {
         std::fprintf(stderr, "simhost: fly needs a terminal\n");
         return 2;
     }
+    Pilot pilot;
+    pilot.screen.scenario = std::filesystem::path(runner.Options().scenario).stem().string();
+    runner.ListenToEvents([&pilot](const host::Event& e) {
+        std::deque<std::string>& events = pilot.screen.events;
+        events.push_back(TimelineLine(e));
+        if (events.size() > fly::FlyScreen::kEventsKept) events.pop_front();
+    });
     std::string error;
     if (!runner.Prepare(error)) {
         std::fprintf(stderr, "simhost: %s\n", error.c_str());
@@ -114,13 +121,6 @@ int Fly(Runner& runner) {
     host::World& w = runner.World();
     w.SetRealTimeClock(true);
     runner.SetInteractive(true);
-    Pilot pilot;
-    pilot.screen.scenario = std::filesystem::path(runner.Options().scenario).stem().string();
-    runner.ListenToEvents([&pilot](const host::Event& e) {
-        std::deque<std::string>& events = pilot.screen.events;
-        events.push_back(TimelineLine(e));
-        if (events.size() > fly::FlyScreen::kEventsKept) events.pop_front();
-    });
     {
         fly::FlyScreen screen;
         using Clock = std::chrono::steady_clock;

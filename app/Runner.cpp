@@ -50,6 +50,13 @@ std::string Runner::UserPath(const std::string& path) const {
     return p.is_absolute() ? path : (fs::path(startDir_) / p).lexically_normal().string();
 }
 
+void Runner::ListenToEvents(host::EventLog::Listener listener) {
+    if (events_)
+        events_->SetListener(std::move(listener));
+    else
+        listener_ = std::move(listener);
+}
+
 std::string Runner::OutputPath(const std::string& path) const {
     if (path.empty() || fs::path(path).is_absolute()) return path;
     std::string folder = startDir_;
@@ -111,7 +118,9 @@ bool Runner::Prepare(std::string& error) {
         outputFailed_ = true;
         return false;
     }
-    if (!options_.quiet) {
+    if (listener_) {
+        events_->SetListener(std::move(listener_));
+    } else if (!options_.quiet) {
         events_->SetListener([this](const host::Event& e) {
             if (progress_) progress_->Clear();
             std::printf("%s\n", TimelineLine(e).c_str());

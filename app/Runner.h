@@ -63,10 +63,9 @@ class Runner {
         interactive_ = on;
         if (keyboard_) keyboard_->SetInteractive(on);
     }
-    // Every event of the run also goes to this listener (after Prepare).
-    void ListenToEvents(host::EventLog::Listener listener) {
-        events_->SetListener(std::move(listener));
-    }
+    // Every event of the run also goes to this listener, in place of the
+    // timeline; given before Prepare it also hears the loading of the scenario.
+    void ListenToEvents(host::EventLog::Listener listener);
     // The host's keyboard, once Prepare has made the world.
     host::ui::Keyboard& Keyboard() { return *keyboard_; }
 
@@ -78,6 +77,7 @@ class Runner {
     RunOptions options_;
     std::string startDir_;
     std::unique_ptr<host::EventLog> events_;
+    host::EventLog::Listener listener_;  // set by ListenToEvents before Prepare
     std::unique_ptr<host::World> world_;
     std::unique_ptr<host::ui::Keyboard> keyboard_;
     std::unique_ptr<Progress> progress_;  // while Advance runs

@@ -116,6 +116,25 @@ TEST(FlyInTmux, AScriptPlaysItsLinesWhileThePilotFlies) {
     fly.Keys("C-q");
 }
 
+TEST(FlyInTmux, TheInputBoxTakesTheTypedLineAndEscCloses) {
+    ASSERT_EQ(std::system("command -v tmux >/dev/null"), 0) << "tmux is missing (scripts/setup.sh)";
+    TmuxFly fly;
+    ASSERT_TRUE(fly.Start("fly Mission1Crew"));
+    // The loading of the scenario is among the events too.
+    ASSERT_TRUE(fly.WaitForText("created    vessel=\"VEXA-1\"")) << fly.LastScreen();
+    fly.Keys("m");  // the add-crew dialog
+    ASSERT_TRUE(fly.WaitForText("Enter new crew's name (or escape) > _")) << fly.LastScreen();
+    fly.Keys("'John Smith' Enter");
+    EXPECT_TRUE(fly.WaitForText("text=\"John Smith\" accepted=true")) << fly.LastScreen();
+    ASSERT_TRUE(fly.WaitForText("Enter crew's age > _")) << fly.LastScreen();
+    fly.Keys("Escape");
+    EXPECT_TRUE(fly.WaitForText("escape=true")) << fly.LastScreen();
+    EXPECT_TRUE(fly.WaitFor([](const std::string& s) {
+        return s.find("age > _") == std::string::npos;
+    })) << fly.LastScreen();
+    fly.Keys("C-q");
+}
+
 TEST(ProgressInTmux, ALongRunShowsItsProgressOnATerminalAndNowhereElse) {
     ASSERT_EQ(std::system("command -v tmux >/dev/null"), 0) << "tmux is missing (scripts/setup.sh)";
     char tmpl[] = "/tmp/vexa-progress-XXXXXX";
