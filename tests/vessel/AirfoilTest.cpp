@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "AirfoilCoeffs.h"
+#include "AirfoilTables.h"
 
 namespace {
 
@@ -120,6 +122,49 @@ TEST(Airfoils, AnglesBeyondTheTableStayInsideIt) {
     for (double a : {-10.0, -4.0, 4.0, 10.0}) {
         Coeffs v = Vertical(a), h = Horizontal(a);
         EXPECT_TRUE(std::isfinite(v.cl) && std::isfinite(v.cm) && std::isfinite(h.cl)) << a;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The table's own rule by a plain search: the smallest i with angle <= rad[i + 1].
+template <int N>
+double PlainInterpolation(const double (&deg)[N], const double* value, double angle) {
+    double rad[N];
+    for (int i = 0; i < N; ++i) rad[i] = deg[i] * kDeg;
+    int i = 0;
+    while (i < N - 2 && angle > rad[i + 1]) ++i;
+    return value[i] + (value[i + 1] - value[i]) * (angle - rad[i]) / (rad[i + 1] - rad[i]);
+}
+
+// Angles where a search can go wrong: every breakpoint, a step either side of
+// it, every half degree (a search started in the wrong interval extrapolates
+// far from the table), and the ends of the circle and beyond.
+template <int N>
+std::vector<double> EdgeAngles(const double (&deg)[N]) {
+    std::vector<double> angles = {-4.0, -PI - 1e-9, PI + 1e-9, 4.0};
+    for (double d : deg) {
+        const double a = d * kDeg;
+        angles.insert(angles.end(), {a, std::nextafter(a, -10.0), std::nextafter(a, 10.0)});
+    }
+    for (int k = 0; k <= 720; ++k) angles.push_back(-PI + k * PI / 360.0);
+    return angles;
+}
+
+TEST(Airfoils, EveryAngleFallsIntoTheIntervalOfThePlainSearch) {
+    for (double a : EdgeAngles(airfoil::kVerticalDeg)) {
+        const Coeffs c = Vertical(a);
+        EXPECT_NEAR(c.cl, PlainInterpolation(airfoil::kVerticalDeg, airfoil::kVerticalCl, a), 1e-12)
+            << a;
+        EXPECT_NEAR(c.cm, PlainInterpolation(airfoil::kVerticalDeg, airfoil::kVerticalCm, a), 1e-12)
+            << a;
+    }
+    for (double b : EdgeAngles(airfoil::kHorizontalDeg)) {
+        EXPECT_NEAR(Horizontal(b).cl,
+                    PlainInterpolation(airfoil::kHorizontalDeg, airfoil::kHorizontalCl, b), 1e-12)
+            << b;
     }
 }
 
