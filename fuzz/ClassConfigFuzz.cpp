@@ -9,15 +9,6 @@
 #include "core/World.h"
 #include "scenario/ScenarioIo.h"
 
-namespace {
-constexpr int kSteps = 2;
-}
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::EnterBuiltSimRoot();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     host::ClassConfig config;
     std::string error;
@@ -34,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         how.name = "Fuzz-1";
         how.className = "Fuzz";
         if (!world.CreateVessel(how, error)) return 0;
-        for (int i = 0; i < kSteps; ++i) {
+        for (int i = 0; i < fuzz::kStepsBeforeSave; ++i) {
             world.Step();
             world.CollectGarbage();
         }

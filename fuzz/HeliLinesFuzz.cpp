@@ -7,21 +7,12 @@
 #include "FuzzSupport.h"
 #include "WorldRoundTrip.h"
 
-namespace {
-constexpr int kSteps = 2;
-}
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::EnterBuiltSimRoot();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text =
         "BEGIN_FOCUS\n  Ship VEXA-1\nEND_FOCUS\nBEGIN_SHIPS\nVEXA-1:VEXA550\n"
         "  STATUS Landed Earth\n  POS -80.6758960 28.5227640\n  HEADING 90.00\n";
     text += fuzz::Text(data, size);
     text += "\nEND\nEND_SHIPS\n";
-    fuzz::CheckRoundTrip(text, kSteps);
+    fuzz::CheckRoundTrip(text, fuzz::kStepsBeforeSave);
     return 0;
 }

@@ -4,16 +4,7 @@
 #include "FuzzSupport.h"
 #include "WorldRoundTrip.h"
 
-namespace {
-constexpr int kSteps = 2;
-}
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::EnterBuiltSimRoot();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::CheckRoundTrip(fuzz::Text(data, size), kSteps);
+    fuzz::CheckRoundTrip(fuzz::Text(data, size), fuzz::kStepsBeforeSave);
     return 0;
 }

@@ -50,8 +50,6 @@ bool LoadAndSave(std::string_view text, int steps, std::string& saved, std::stri
     return true;
 }
 
-}  // namespace
-
 void EnterBuiltSimRoot() {
     EnterTempSimRoot();
     for (const char* folder : {"Modules", "Meshes", "Sound"}) LinkBuiltFolder(folder);
@@ -61,6 +59,8 @@ void EnterBuiltSimRoot() {
     fs::remove("Config/Vessels");
     LinkEntries(built / "Vessels", "Config/Vessels");
 }
+
+}  // namespace
 
 void CheckRoundTrip(std::string_view scenarioText, int steps) {
     std::string first, second, third, error;
@@ -76,3 +76,8 @@ void CheckRoundTrip(std::string_view scenarioText, int steps) {
 }
 
 }  // namespace fuzz
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::EnterBuiltSimRoot();
+    return 0;
+}
