@@ -48,10 +48,11 @@ class PictureRun : public PreparedRun {
         EXPECT_TRUE(runner_->Advance(error)) << error;
         host::Vessel* v = World().FindByName("VEXA-1");
         EXPECT_NE(v, nullptr);
-        if (v)
+        if (v) {
             EXPECT_TRUE(
                 simhost::render::TakePicture(World(), *v, {view, 320, 240, false}, p, error))
                 << error;
+        }
         return p;
     }
 };

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
+#include <cstdint>
 #include <cstring>
 
 #include "core/ClassConfig.h"
+#include "core/Numbers.h"
 #include "core/Module.h"
 #include "core/TextUtil.h"
 #include "core/World.h"
@@ -64,12 +65,17 @@ bool CannotBeHung(World& world, const Scenario& scenario, const ScenarioVessel& 
     if (HasOwnPlace(sv)) return false;
     for (const ScenarioLine& l : sv.lines) {
         if (!StartsWithNoCase(l.text, "ATTACHED")) continue;
-        long ci = 0, pi = 0;
-        std::string parent;
+        // ATTACHED childPoint:parentPoint,parentName
         const std::string word(Trim(std::string_view(l.text).substr(8)));
-        if (std::sscanf(word.c_str(), "%ld:%ld", &ci, &pi) != 2) return false;
-        parent =
-            word.substr(word.find(',') == std::string::npos ? word.size() : word.find(',') + 1);
+        const size_t colon = word.find(':');
+        const size_t comma = word.find(',');
+        if (colon == std::string::npos || comma == std::string::npos || comma < colon) return false;
+        int64_t ci = 0, pi = 0;
+        if (!ReadInteger(std::string_view(word).substr(0, colon), 0, INT32_MAX, ci) ||
+            !ReadInteger(std::string_view(word).substr(colon + 1, comma - colon - 1), 0, INT32_MAX,
+                         pi))
+            return false;
+        const std::string parent = word.substr(comma + 1);
         for (const HeldVessel& h : world.kept.held) {
             if (h.name == parent) return true;
         }
