@@ -52,27 +52,28 @@ void Sweep(benchmark::State& state, F&& f) {
     }
 }
 
-void BM_VerticalAirfoilCoeffs(benchmark::State& state) {
-    Sweep(state, [](double a) {
+using CoeffsFn = void (*)(VESSEL*, double, double, double, void*, double*, double*, double*);
+
+// Called through a pointer, as the host calls an airfoil's function.
+void SweepCoeffs(benchmark::State& state, CoeffsFn coeffs) {
+    Sweep(state, [coeffs](double a) {
         double cl, cm, cd;
-        VerticalAirfoilCoeffs(nullptr, a, kMach, 1e6, nullptr, &cl, &cm, &cd);
+        coeffs(nullptr, a, kMach, 1e6, nullptr, &cl, &cm, &cd);
         benchmark::DoNotOptimize(cl);
         benchmark::DoNotOptimize(cm);
         benchmark::DoNotOptimize(cd);
     });
+}
+
+void BM_VerticalAirfoilCoeffs(benchmark::State& state) {
+    SweepCoeffs(state, VerticalAirfoilCoeffs);
 }
 void BM_VerticalFloor(benchmark::State& state) {
     static const Table<airfoil::kVerticalPoints> table(airfoil::kVerticalDeg, airfoil::kVerticalCl);
     Sweep(state, [](double a) { benchmark::DoNotOptimize(table(a)); });
 }
 void BM_HorizontalAirfoilCoeffs(benchmark::State& state) {
-    Sweep(state, [](double a) {
-        double cl, cm, cd;
-        HorizontalAirfoilCoeffs(nullptr, a, kMach, 1e6, nullptr, &cl, &cm, &cd);
-        benchmark::DoNotOptimize(cl);
-        benchmark::DoNotOptimize(cm);
-        benchmark::DoNotOptimize(cd);
-    });
+    SweepCoeffs(state, HorizontalAirfoilCoeffs);
 }
 void BM_HorizontalFloor(benchmark::State& state) {
     static const Table<airfoil::kHorizontalPoints> table(airfoil::kHorizontalDeg,
