@@ -163,6 +163,8 @@ Airflow AirflowOf(const Planet& planet, const Vessel& v) {
 }
 
 double ThrusterForce(const Vessel&, const Thruster& th, double p) {
+    // Most thrusters stand idle most of the time: no specific impulse to work out.
+    if (th.level == 0.0) return 0.0;
     if (!th.propellant || th.propellant->mass_kg <= 0.0) return 0.0;
     double scale =
         th.ispRef_mps > 0.0 && th.isp_mps > 0.0 ? SpecificImpulse(th, p) / th.isp_mps : 1.0;
