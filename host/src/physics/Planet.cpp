@@ -10,6 +10,26 @@ namespace {
 
 constexpr double kSecondsPerDay = 86400.0;
 
+// East, up and north at a place, in the planet's frame. Every landed vessel
+// asks for its place on every step, often twice: the last place is kept.
+struct PlaceAxes {
+    double lng = std::nan(""), lat = std::nan("");
+    VECTOR3 east, up, north;
+};
+
+const PlaceAxes& AxesAt(double lng, double lat) {
+    static PlaceAxes last;
+    if (lng == last.lng && lat == last.lat) return last;
+    last.lng = lng;
+    last.lat = lat;
+    // East and north are the derivatives of the up vector by longitude and
+    // latitude; east x up gives north in this left-handed frame.
+    last.east = _V(-std::sin(lng), 0.0, std::cos(lng));
+    last.up = _V(std::cos(lat) * std::cos(lng), std::sin(lat), std::cos(lat) * std::sin(lng));
+    last.north = _V(-std::sin(lat) * std::cos(lng), std::cos(lat), -std::sin(lat) * std::sin(lng));
+    return last;
+}
+
 // Turns longitude l into l + a about the y axis.
 MATRIX3 TurnAboutY(double a) {
     double c = std::cos(a), s = std::sin(a);
@@ -62,8 +82,7 @@ VECTOR3 Planet::SurfaceVelocity(const VECTOR3& pos) const {
 }
 
 VECTOR3 Planet::UpAt(double lng, double lat) const {
-    return ToGlobal(
-        _V(std::cos(lat) * std::cos(lng), std::sin(lat), std::cos(lat) * std::sin(lng)));
+    return ToGlobal(AxesAt(lng, lat).up);
 }
 
 Surface Planet::SurfaceOf(const VECTOR3& pos) const {
@@ -77,13 +96,8 @@ Surface Planet::SurfaceOf(const VECTOR3& pos) const {
 }
 
 MATRIX3 Planet::HorizonFrame(double lng, double lat) const {
-    // East and north are the derivatives of the up vector by longitude and
-    // latitude; east x up gives north in this left-handed frame.
-    VECTOR3 east = _V(-std::sin(lng), 0.0, std::cos(lng));
-    VECTOR3 up = _V(std::cos(lat) * std::cos(lng), std::sin(lat), std::cos(lat) * std::sin(lng));
-    VECTOR3 north =
-        _V(-std::sin(lat) * std::cos(lng), std::cos(lat), -std::sin(lat) * std::sin(lng));
-    return Mul(rotation_, FromColumns(east, up, north));
+    const PlaceAxes& a = AxesAt(lng, lat);
+    return Mul(rotation_, FromColumns(a.east, a.up, a.north));
 }
 
 double Planet::AltitudeOf(const VECTOR3& pos) const {
