@@ -85,5 +85,17 @@ for mission in Mission1Crew Mission2Cargo; do
   python3 tools/eventlog/compare_events.py "$out/$mission-linux.jsonl" \
     "$out/$mission-win32.jsonl" || status=1
 done
-echo "windows: missions under Wine in $(( $(date +%s) - step )) s; Windows part $(( $(date +%s) - start )) s"
+echo "windows: missions under Wine in $(( $(date +%s) - step )) s"
+
+# The cargo mission once more with Wine tracing the module's Win32 calls: the
+# module itself must find the loaded sound service, load the crew service and
+# list the role files and cargo types.
+wine reg add 'HKCU\Software\Wine\Debug' /v RelayInclude /t REG_SZ /f /d \
+  'kernel32.LoadLibraryA;kernel32.GetModuleHandleA;kernel32.GetProcAddress;kernel32.FindFirstFileA;kernel32.FindNextFileA;kernel32.FindClose' \
+  >/dev/null 2>&1
+(cd build-win32/simroot && WINEDEBUG=+relay,+loaddll wine ../bin/simhost.exe run Mission2Cargo \
+  --script 'Scenarios\Mission2Cargo.script' --quiet >/dev/null 2>"$out/relay.log")
+echo -n "windows: "
+python3 tools/wincalls/check_module_calls.py "$out/relay.log" "$module" || status=1
+echo "windows: Windows part $(( $(date +%s) - start )) s"
 exit $status
