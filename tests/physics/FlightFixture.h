@@ -9,6 +9,7 @@
 
 #include "VesselAPI.h"
 #include "core/World.h"
+#include "physics/VectorMath.h"
 
 namespace flighttest {
 
@@ -51,22 +52,9 @@ class FlightWorld : public ::testing::Test {
         oapiGetRotationMatrix(oapiGetObjectByName("Earth"), &R);
         return R;
     }
-    static VECTOR3 Mul(const MATRIX3& R, const VECTOR3& v) {
-        return _V(R.m11 * v.x + R.m12 * v.y + R.m13 * v.z, R.m21 * v.x + R.m22 * v.y + R.m23 * v.z,
-                  R.m31 * v.x + R.m32 * v.y + R.m33 * v.z);
-    }
-    static VECTOR3 TMul(const MATRIX3& R, const VECTOR3& v) {
-        return _V(R.m11 * v.x + R.m21 * v.y + R.m31 * v.z, R.m12 * v.x + R.m22 * v.y + R.m32 * v.z,
-                  R.m13 * v.x + R.m23 * v.y + R.m33 * v.z);
-    }
-    static MATRIX3 Mul(const MATRIX3& a, const MATRIX3& b) {
-        MATRIX3 r;
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j)
-                r.data[i * 3 + j] = a.data[i * 3] * b.data[j] + a.data[i * 3 + 1] * b.data[3 + j] +
-                                    a.data[i * 3 + 2] * b.data[6 + j];
-        return r;
-    }
+    static VECTOR3 Mul(const MATRIX3& R, const VECTOR3& v) { return host::physics::Mul(R, v); }
+    static VECTOR3 TMul(const MATRIX3& R, const VECTOR3& v) { return host::physics::TMul(R, v); }
+    static MATRIX3 Mul(const MATRIX3& a, const MATRIX3& b) { return host::physics::Mul(a, b); }
     // A global position or direction in the planet's frame (x toward (0, 0), y north).
     VECTOR3 InPlanetFrame(const VECTOR3& global) { return TMul(PlanetRotation(), global); }
     // The velocity of the ground (and the still air) at a global point.
