@@ -1,7 +1,6 @@
 #include "physics/Atmosphere.h"
 
 #include <cmath>
-#include <limits>
 
 namespace host::physics {
 namespace {
@@ -27,17 +26,9 @@ constexpr Layer kLayers[] = {
     {71000.0, 214.65, -0.002, 3.956420},
 };
 
-}  // namespace
-
-AtmosphereSample AtmosphereAt(double alt) {
-    // The physics and the modules ask again and again at one height (a landed
-    // vessel, a vessel's step and its callbacks): the last answer is kept.
-    static double lastAlt = std::numeric_limits<double>::quiet_NaN();
-    static AtmosphereSample last;
-    if (alt == lastAlt) return last;
+AtmosphereSample Compute(double alt) {
     AtmosphereSample s;
-    lastAlt = alt;
-    if (alt > kAtmosphereTop_m) return last = s;
+    if (alt > kAtmosphereTop_m) return s;
     double h = kEarthRadiusForGeopotential_m * alt / (kEarthRadiusForGeopotential_m + alt);
     const Layer* layer = &kLayers[0];
     for (const Layer& l : kLayers)
@@ -55,7 +46,29 @@ AtmosphereSample AtmosphereAt(double alt) {
     s.pressure_Pa = p;
     s.density_kgpm3 = p / (kRAir_JpkgK * T);
     s.speedOfSound_mps = std::sqrt(kGamma * kRAir_JpkgK * T);
-    return last = s;
+    return s;
+}
+
+}  // namespace
+
+AtmosphereSample AtmosphereAt(double alt) {
+    // The physics and the modules ask again and again at a few heights (landed
+    // vessels of a few classes, a vessel's step and its callbacks): the answers
+    // for the last few heights are kept.
+    constexpr int kKept = 8;
+    static double keptAlt[kKept] = {};
+    static AtmosphereSample kept[kKept];
+    static int keptCount = 0, nextSlot = 0;
+    for (int k = 0; k < keptCount; ++k)
+        if (keptAlt[k] == alt) return kept[k];
+    const AtmosphereSample s = Compute(alt);
+    if (alt == alt) {  // NaN is never kept: it would never be found again
+        keptAlt[nextSlot] = alt;
+        kept[nextSlot] = s;
+        nextSlot = (nextSlot + 1) % kKept;
+        if (keptCount < kKept) ++keptCount;
+    }
+    return s;
 }
 
 }  // namespace host::physics
