@@ -7,8 +7,7 @@
 #include "FlyMode.h"
 #include "Runner.h"
 #ifdef VEXA_HAVE_PICTURES
-#include "plot/PlotCommand.h"
-#include "render/RenderCommand.h"
+#include "PictureLibrary.h"
 #endif
 
 namespace {
@@ -170,17 +169,15 @@ bool ParseArgs(int argc, char** argv, simhost::RunOptions& o, bool& help, bool& 
 
 }  // namespace
 
-// The picture commands exist where the build found their libraries.
+// The picture commands exist where the build found their libraries; they run
+// in the picture library, loaded only for them.
 static int PictureCommand(int argc, char** argv) {
 #ifdef VEXA_HAVE_PICTURES
-    if (std::strcmp(argv[1], "render") == 0) {
-        return simhost::RenderMain(argc, argv,
-                                   [](int n, char** v, simhost::RunOptions& o, std::string& error) {
-                                       bool help = false, fly = false;
-                                       return ParseArgs(n, v, o, help, fly, error);
-                                   });
-    }
-    return simhost::PlotMain(argc, argv);
+    return simhost::RunPictureCommand(
+        argc, argv, [](int n, char** v, simhost::RunOptions& o, std::string& error) {
+            bool help = false, fly = false;
+            return ParseArgs(n, v, o, help, fly, error);
+        });
 #else
     std::fprintf(stderr, "simhost: %s: this simhost was built without OSMesa, cairo and libpng\n",
                  argv[1]);

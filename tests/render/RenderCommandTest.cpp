@@ -70,4 +70,42 @@ TEST(RenderCommandTest, RefusesWhatItCannotDraw) {
     }
 }
 
+// simhost runs "render" and "plot" in lib/simhost_pictures.so beside its bin/
+// folder: a copy of the program without that library, or with a library that
+// lacks the entry point, refuses both commands and writes nothing.
+TEST(RenderCommandTest, WithoutItsPictureLibraryRenderAndPlotRefuseClearly) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* library;  // copied in as lib/simhost_pictures.so; null for none
+        const char* says;
+    } kLibraries[] = {
+        {nullptr, "cannot load the picture library"},
+        {VEXA_SIMROOT "/Modules/Audrix.so", "has no entry point SimhostPictureMain"},
+    };
+    const char* const kCommands[] = {
+        "render FlightPad --at 0 --vessel VEXA-1 --out x.png",
+        "plot trace.csv --out x.png",
+    };
+    for (const auto& lib : kLibraries) {
+        SimhostRun run;
+        fs::create_directories(run.Path("bin"));
+        fs::copy_file(VEXA_BIN_DIR "/simhost", run.Path("bin/simhost"));
+        if (lib.library) {
+            fs::create_directories(run.Path("lib"));
+            fs::copy_file(lib.library, run.Path("lib/simhost_pictures.so"));
+        }
+        run.Write("trace.csv", "t,vessel,alt\n0,VEXA-1,1\n");
+        for (const char* command : kCommands) {
+            const std::string cmd =
+                "cd '" + run.Path("") + "' && bin/simhost " + command + " > out.txt 2> err.txt";
+            const int status = std::system(cmd.c_str());
+            ASSERT_TRUE(WIFEXITED(status)) << command;
+            EXPECT_EQ(WEXITSTATUS(status), 2) << command;
+            EXPECT_NE(run.Read("err.txt").find(lib.says), std::string::npos)
+                << command << ": " << run.Read("err.txt");
+            EXPECT_FALSE(fs::exists(run.Path("x.png"))) << command;
+        }
+    }
+}
+
 }  // namespace

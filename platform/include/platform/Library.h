@@ -9,6 +9,10 @@ using LibraryHandle = void*;
 // Loads a library named by a simulator path ("Modules\Kvor.dll"); null on failure.
 LibraryHandle LoadLibraryFile(const char* simPath);
 
+// Loads a library of the program's own by its path on this system (absolute,
+// or relative to the working directory), used as given; null on failure.
+LibraryHandle LoadLibraryAtPath(const char* systemPath);
+
 // Finds a library that the process has already loaded, by its file name
 // ("Audrix.dll"; letter case and the .dll/.so ending do not matter), without
 // loading it, and takes one reference to it. Null when it is not loaded.

@@ -58,6 +58,18 @@ LibraryHandle LoadLibraryFile(const char* simPath) {
     return lib;
 }
 
+LibraryHandle LoadLibraryAtPath(const char* systemPath) {
+    if (!systemPath || !*systemPath) {
+        g_lastError = "no library path";
+        return nullptr;
+    }
+    std::string path(systemPath);
+    if (path.find('/') == std::string::npos) path = "./" + path;  // never search the system
+    void* lib = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!lib) g_lastError = ::dlerror();
+    return lib;
+}
+
 LibraryHandle FindLoadedLibrary(const char* fileName) {
     if (!fileName) return nullptr;
     FindContext ctx{BaseName(MapLibraryName(fileName)), {}};

@@ -46,6 +46,24 @@ LibraryHandle LoadLibraryFile(const char* simPath) {
     return lib;
 }
 
+LibraryHandle LoadLibraryAtPath(const char* systemPath) {
+    if (!systemPath || !*systemPath) {
+        g_lastError = "no library path";
+        return nullptr;
+    }
+    char full[MAX_PATH];
+    DWORD n = ::GetFullPathNameA(systemPath, sizeof full, full, nullptr);
+    if (n == 0 || n >= sizeof full) {
+        g_lastError = std::string("path too long: ") + systemPath;
+        return nullptr;
+    }
+    HMODULE lib = ::LoadLibraryA(full);
+    if (!lib)
+        g_lastError = std::string("LoadLibraryA failed with error ") +
+                      std::to_string(::GetLastError()) + ": " + full;
+    return lib;
+}
+
 LibraryHandle FindLoadedLibrary(const char* fileName) {
     if (!fileName) return nullptr;
     HMODULE loaded = ::GetModuleHandleA(BaseName(fileName).c_str());
