@@ -5,7 +5,9 @@
 // the table.
 #include "AirfoilCoeffs.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "AirfoilTables.h"
 
@@ -15,16 +17,16 @@ using namespace airfoil;
 
 constexpr double kRadPerDeg = 0.017453292519943295;
 
-// The vertical table's search starts from a bucket of the circle instead of
-// its first interval: the breakpoints lie on whole multiples of 5 degrees, so
-// an angle is at most a few steps from where its bucket starts. The horizontal
-// table has eight points; a plain search is as quick.
+// Every breakpoint of a table lies on a whole multiple of its bucket width, so
+// a bucket of the circle lies inside one interval and the bucket an angle falls
+// into names its interval directly.
 constexpr double kVerticalBucketDeg = 5.0;
+constexpr double kHorizontalBucketDeg = 45.0;
 constexpr int kMaxBuckets = 73;  // 360 / 5, and one for +180 itself
 
 struct Breakpoints {
     double rad[kVerticalPoints];
-    int bucketStart[kMaxBuckets];  // the interval the bucket's lower edge falls into
+    int bucketInterval[kMaxBuckets];
     int bucketCount = 0;
     double bucketsPerRad = 0.0;
 };
@@ -34,33 +36,74 @@ bool gVerticalBuilt = false;
 Breakpoints gHorizontal;
 bool gHorizontalBuilt = false;
 
-// The smallest i with angle <= breakpoint[i + 1], within 0..n-2.
-int FindInterval(const double* rad, int n, double angle, int from = 0) {
-    int i = from;
+// The smallest i with angle <= breakpoint[i + 1], within 0..n-2, searched from
+// the first interval.
+int FindInterval(const double* rad, int n, double angle) {
+    int i = 0;
     while (i < n - 2 && angle > rad[i + 1]) ++i;
     return i;
 }
 
-// bucketDeg 0: no buckets.
 void BuildBreakpoints(const double* deg, int n, double bucketDeg, Breakpoints& b, bool& built) {
     if (built) return;
     for (int i = 0; i < n; ++i) b.rad[i] = deg[i] * kRadPerDeg;
-    built = true;
-    if (bucketDeg <= 0.0) return;
     b.bucketCount = static_cast<int>(360.0 / bucketDeg) + 1;
     b.bucketsPerRad = 1.0 / (bucketDeg * kRadPerDeg);
+    // The bucket's middle is far from any breakpoint, so rounding cannot move
+    // it into the next interval.
     for (int k = 0; k < b.bucketCount; ++k)
-        b.bucketStart[k] = FindInterval(b.rad, n, (-180.0 + k * bucketDeg) * kRadPerDeg);
+        b.bucketInterval[k] = FindInterval(b.rad, n, (-180.0 + (k + 0.5) * bucketDeg) * kRadPerDeg);
+    built = true;
 }
 
-// The same interval as a search from the first one. The bucket is taken one
-// lower than the angle's, so that rounding at a bucket's edge can only start
-// the search early, never late; angles off the circle (and NaN) start at 0.
+// The same interval as FindInterval. The bucket may be one off where an angle
+// lies within rounding of a bucket's edge; a step either way then corrects it.
+// Angles below the circle, and NaN, start at the first interval (the plain
+// search leaves NaN there); angles above it at the last.
 int FindIntervalFast(const Breakpoints& b, int n, double angle) {
-    const double k = (angle + PI) * b.bucketsPerRad - 1.0;
-    if (!(k >= 0.0)) return FindInterval(b.rad, n, angle);
-    const int bucket = k < b.bucketCount ? static_cast<int>(k) : b.bucketCount - 1;
-    return FindInterval(b.rad, n, angle, b.bucketStart[bucket]);
+    const double k = (angle + PI) * b.bucketsPerRad;
+    int i = 0;
+    if (k >= 0.0) i = b.bucketInterval[k < b.bucketCount ? static_cast<int>(k) : b.bucketCount - 1];
+    while (i < n - 2 && angle > b.rad[i + 1]) ++i;
+    while (i > 0 && !(angle > b.rad[i])) --i;
+    return i;
+}
+
+// The host's drag functions are pure functions of their arguments, so an
+// answer for the same argument bits is the answer the host would give again.
+// Many calls repeat one: both airfoils of a vessel that does not turn see the
+// same Mach number in a step, and the vertical airfoil has no lift over most
+// of the circle. The horizontal airfoil's lift changes with every sideslip angle, so
+// its induced drag is always asked.
+struct LastAnswer {
+    bool valid = false;
+    std::uint64_t key = 0;
+    double value = 0.0;
+
+    template <typename F>
+    double Get(double arg, F&& ask) {
+        const auto bits = std::bit_cast<std::uint64_t>(arg);
+        if (!valid || bits != key) {
+            value = ask(arg);
+            key = bits;
+            valid = true;
+        }
+        return value;
+    }
+};
+
+LastAnswer gWaveDrag;
+LastAnswer gVerticalInducedNoLift;  // at cl = +0
+LastAnswer gVerticalInduced;
+
+double WaveDrag(double M) {
+    return gWaveDrag.Get(M, [](double m) { return oapiGetWaveDrag(m, 0.75, 1.0, 1.1, 0.04); });
+}
+
+double VerticalInducedDrag(double cl) {
+    const auto ask = [](double c) { return oapiGetInducedDrag(c, 1.5, 0.7); };
+    if (std::bit_cast<std::uint64_t>(cl) == 0) return gVerticalInducedNoLift.Get(cl, ask);
+    return gVerticalInduced.Get(cl, ask);
 }
 
 }  // namespace
@@ -68,23 +111,26 @@ int FindIntervalFast(const Breakpoints& b, int n, double angle) {
 void VerticalAirfoilCoeffs(VESSEL*, double aoa, double M, double, void*, double* cl, double* cm,
                            double* cd) {
     BuildBreakpoints(kVerticalDeg, kVerticalPoints, kVerticalBucketDeg, gVertical, gVerticalBuilt);
+    // The sine first: it is the longest part and needs nothing of the search.
+    const double s = std::sin(aoa);
     const double* rad = gVertical.rad;
     const int i = FindIntervalFast(gVertical, kVerticalPoints, aoa);
     const double t = (aoa - rad[i]) / (rad[i + 1] - rad[i]);
-    *cl = kVerticalCl[i] + t * (kVerticalCl[i + 1] - kVerticalCl[i]);
+    const double lift = kVerticalCl[i] + t * (kVerticalCl[i + 1] - kVerticalCl[i]);
+    *cl = lift;
     *cm = kVerticalCm[i] + t * (kVerticalCm[i + 1] - kVerticalCm[i]);
-    const double s = std::sin(aoa);
-    *cd = oapiGetInducedDrag(*cl, 1.5, 0.7) + 0.4 * s * s + 0.015 +
-          oapiGetWaveDrag(M, 0.75, 1.0, 1.1, 0.04);
+    *cd = VerticalInducedDrag(lift) + 0.4 * s * s + 0.015 + WaveDrag(M);
 }
 
 void HorizontalAirfoilCoeffs(VESSEL*, double beta, double M, double, void*, double* cl, double* cm,
                              double* cd) {
-    BuildBreakpoints(kHorizontalDeg, kHorizontalPoints, 0.0, gHorizontal, gHorizontalBuilt);
+    BuildBreakpoints(kHorizontalDeg, kHorizontalPoints, kHorizontalBucketDeg, gHorizontal,
+                     gHorizontalBuilt);
     const double* rad = gHorizontal.rad;
-    const int i = FindInterval(rad, kHorizontalPoints, beta);
-    *cl = kHorizontalCl[i] +
-          (kHorizontalCl[i + 1] - kHorizontalCl[i]) * (beta - rad[i]) / (rad[i + 1] - rad[i]);
+    const int i = FindIntervalFast(gHorizontal, kHorizontalPoints, beta);
+    const double lift = kHorizontalCl[i] + (kHorizontalCl[i + 1] - kHorizontalCl[i]) *
+                                               (beta - rad[i]) / (rad[i + 1] - rad[i]);
+    *cl = lift;
     *cm = 0.0;
-    *cd = oapiGetInducedDrag(*cl, 1.5, 0.6) + 0.015 + oapiGetWaveDrag(M, 0.75, 1.0, 1.1, 0.04);
+    *cd = oapiGetInducedDrag(lift, 1.5, 0.6) + 0.015 + WaveDrag(M);
 }

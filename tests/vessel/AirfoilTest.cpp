@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "AirfoilCoeffs.h"
@@ -165,6 +167,77 @@ TEST(Airfoils, EveryAngleFallsIntoTheIntervalOfThePlainSearch) {
         EXPECT_NEAR(Horizontal(b).cl,
                     PlainInterpolation(airfoil::kHorizontalDeg, airfoil::kHorizontalCl, b), 1e-12)
             << b;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The functions' steps written out plainly, with a search from the first
+// interval and every host call made: the reference for bit-exact answers.
+Coeffs PlainVertical(double aoa, double M) {
+    using namespace airfoil;
+    double rad[kVerticalPoints];
+    for (int i = 0; i < kVerticalPoints; ++i) rad[i] = kVerticalDeg[i] * kDeg;
+    int i = 0;
+    while (i < kVerticalPoints - 2 && aoa > rad[i + 1]) ++i;
+    const double t = (aoa - rad[i]) / (rad[i + 1] - rad[i]);
+    Coeffs c{};
+    c.cl = kVerticalCl[i] + t * (kVerticalCl[i + 1] - kVerticalCl[i]);
+    c.cm = kVerticalCm[i] + t * (kVerticalCm[i + 1] - kVerticalCm[i]);
+    const double s = std::sin(aoa);
+    c.cd = oapiGetInducedDrag(c.cl, 1.5, 0.7) + 0.4 * s * s + 0.015 +
+           oapiGetWaveDrag(M, 0.75, 1.0, 1.1, 0.04);
+    return c;
+}
+
+Coeffs PlainHorizontal(double beta, double M) {
+    using namespace airfoil;
+    double rad[kHorizontalPoints];
+    for (int i = 0; i < kHorizontalPoints; ++i) rad[i] = kHorizontalDeg[i] * kDeg;
+    int i = 0;
+    while (i < kHorizontalPoints - 2 && beta > rad[i + 1]) ++i;
+    Coeffs c{};
+    c.cl = kHorizontalCl[i] +
+           (kHorizontalCl[i + 1] - kHorizontalCl[i]) * (beta - rad[i]) / (rad[i + 1] - rad[i]);
+    c.cm = 0.0;
+    c.cd = oapiGetInducedDrag(c.cl, 1.5, 0.6) + 0.015 + oapiGetWaveDrag(M, 0.75, 1.0, 1.1, 0.04);
+    return c;
+}
+
+bool SameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Every angle where a search or a kept answer can go wrong, at Mach numbers on
+// each piece of the wave drag and on its edges, in an order that switches the
+// angle's interval, the lift and the Mach number from call to call, and with
+// the two airfoils taking turns as a vessel's step calls them.
+TEST(Airfoils, EveryCallGivesThePlainStepsBitForBit) {
+    std::vector<double> angles = EdgeAngles(airfoil::kVerticalDeg);
+    for (double b : EdgeAngles(airfoil::kHorizontalDeg)) angles.push_back(b);
+    std::uint32_t seed = 12345;
+    for (int k = 0; k < 4000; ++k) {
+        seed = seed * 1664525u + 1013904223u;
+        angles.push_back(-PI + 2 * PI * (seed >> 8) / double(1u << 24));
+    }
+    angles.insert(angles.end(), {0.0, -0.0, NAN, INFINITY, -INFINITY});
+    const double machs[] = {0.0, 0.3, 0.75, 0.9, 1.0, 1.05, 1.1, 2.5, 0.3, 0.3};
+    const int nMachs = sizeof machs / sizeof machs[0];
+    int failures = 0;
+    for (size_t k = 0; k < angles.size() && failures < 10; ++k) {
+        const double a = angles[(k * 1237) % angles.size()];
+        const double M = machs[(k / 3) % nMachs];
+        const Coeffs v = Vertical(a, M), pv = PlainVertical(a, M);
+        const Coeffs h = Horizontal(a, M), ph = PlainHorizontal(a, M);
+        const bool same = SameBits(v.cl, pv.cl) && SameBits(v.cm, pv.cm) && SameBits(v.cd, pv.cd) &&
+                          SameBits(h.cl, ph.cl) && SameBits(h.cm, ph.cm) && SameBits(h.cd, ph.cd);
+        EXPECT_TRUE(same) << "angle " << a << " Mach " << M << ": vertical " << v.cl << " " << v.cm
+                          << " " << v.cd << " against " << pv.cl << " " << pv.cm << " " << pv.cd
+                          << ", horizontal " << h.cl << " " << h.cd << " against " << ph.cl << " "
+                          << ph.cd;
+        if (!same) ++failures;
     }
 }
 
