@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "VisualFixture.h"
 #include "api/VesselRecord.h"
@@ -61,6 +63,27 @@ class Frame : public ::testing::Test {
     std::vector<std::unique_ptr<HudVessel>> vessels;  // outlive the world that calls them
     host::World world;
 };
+
+// A surface reuses the strings of the texts it cleared: a frame's texts are
+// its own, whatever the lengths of the texts they take the storage of.
+TEST(HudSurface, TextsOfAFrameKeepNothingOfTheFrameBefore) {
+    host::HudSurface surface;
+    const std::string longText = "a text too long for a string's own small buffer";
+    const std::vector<std::vector<host::HudText>> frames = {
+        {{1, 2, longText}, {3, 4, "short"}},
+        {{5, 6, "tiny"}, {7, 8, longText + longText}, {9, 10, ""}},
+        {{11, 12, "one"}},
+        {},
+        {{13, 14, longText}, {15, 16, "x"}, {17, 18, "yz"}},
+    };
+    for (size_t f = 0; f < frames.size(); ++f) {
+        SCOPED_TRACE(f);
+        surface.Clear();
+        for (const host::HudText& t : frames[f])
+            surface.Add(t.x, t.y, t.text.data(), t.text.size());
+        EXPECT_EQ(surface.texts, frames[f]);
+    }
+}
 
 TEST_F(Frame, KeepsOneVisualPerVesselAndReplacesIt) {
     HudVessel& a = Make("A");

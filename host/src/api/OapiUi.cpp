@@ -67,6 +67,6 @@ BOOL TextOutA(HDC hdc, int x, int y, const char* str, int n) {
         if (w) w->Warn("TextOutA on a surface the host did not hand out");
         return FALSE;
     }
-    surface->texts.push_back({x, y, std::string(str, strnlen(str, static_cast<size_t>(n)))});
+    surface->Add(x, y, str, strnlen(str, static_cast<size_t>(n)));
     return TRUE;
 }

@@ -45,7 +45,7 @@ double VESSEL::GetAltitude() const {
     return VesselAltitude(Earth(), host::RecordOf(*this));
 }
 double VESSEL::GetCOG_elev() const {
-    return TouchdownPlaneOf(host::RecordOf(*this).params.touchdown).cogElev_m;
+    return TouchdownPlaneOf(host::RecordOf(*this)).cogElev_m;
 }
 double VESSEL::GetAirspeed() const {
     return Length(AirVelocity(host::RecordOf(*this)));
@@ -135,8 +135,7 @@ void VESSEL::SetRotationMatrix(const MATRIX3& R) {
         s.R = R;
         return;
     }
-    double hdg = LandedHeadingOf(Earth(), TouchdownPlaneOf(host::RecordOf(*this).params.touchdown),
-                                 R, s.pos_m);
+    double hdg = LandedHeadingOf(Earth(), TouchdownPlaneOf(host::RecordOf(*this)), R, s.pos_m);
     PlaceLanded(Earth(), host::RecordOf(*this), s.lng_rad, s.lat_rad, hdg);
 }
 

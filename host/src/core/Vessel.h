@@ -15,6 +15,7 @@
 #include "physics/FlightState.h"
 #include "physics/PhysicalParams.h"
 #include "physics/Propulsion.h"
+#include "physics/TouchdownPlane.h"
 #include "ui/Cockpit.h"
 #include "visual/Animation.h"
 #include "visual/MeshSet.h"
@@ -49,6 +50,8 @@ class Vessel {
     ClassConfig config;
     PhysicalParams params;
     FlightState state;
+    // The plane of params.touchdown, kept for the points it was made from.
+    mutable physics::KeptTouchdownPlane keptTouchdownPlane;
     Propulsion propulsion;
     Aerodynamics aero;
     Attachments attach;

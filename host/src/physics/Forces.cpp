@@ -1,7 +1,7 @@
 #include "physics/Forces.h"
 
 #include <cmath>
-#include <unordered_map>
+#include <vector>
 
 #include "core/Vessel.h"
 #include "physics/Ground.h"
@@ -173,21 +173,38 @@ double ThrusterForce(const Vessel&, const Thruster& th, double p) {
 
 void AddThrust(Vessel& v, double p, double dt, Loads& loads) {
     // First what every resource is asked for, then each thruster's share of it.
-    std::unordered_map<Propellant*, double> demand_kg;
+    // A vessel draws on a few resources: a short list, kept from step to step
+    // so that a step allocates nothing.
+    struct Demand {
+        Propellant* prop;
+        double kg;
+    };
+    static std::vector<Demand> demands;
+    demands.clear();
+    auto find = [](Propellant* prop) -> Demand* {
+        for (Demand& d : demands)
+            if (d.prop == prop) return &d;
+        return nullptr;
+    };
     for (const auto& th : v.propulsion.thrusters) {
+        if (th->level == 0.0) continue;  // idle: no force, no demand
         double f = ThrusterForce(v, *th, p);
         double isp = f != 0.0 ? SpecificImpulse(*th, p) * th->propellant->efficiency : 0.0;
-        if (f != 0.0 && isp > 0.0) demand_kg[th->propellant] += std::fabs(f) / isp * dt;
+        if (f == 0.0 || isp <= 0.0) continue;
+        Demand* d = find(th->propellant);
+        if (!d) d = &demands.emplace_back(Demand{th->propellant, 0.0});
+        d->kg += std::fabs(f) / isp * dt;
     }
     for (const auto& th : v.propulsion.thrusters) {
+        if (th->level == 0.0) continue;
         double f = ThrusterForce(v, *th, p);
         if (f == 0.0) continue;
         double share = 1.0;
-        if (auto it = demand_kg.find(th->propellant); it != demand_kg.end() && it->second > 0.0)
-            share = std::fmin(1.0, th->propellant->mass_kg / it->second);
+        if (const Demand* d = find(th->propellant); d && d->kg > 0.0)
+            share = std::fmin(1.0, th->propellant->mass_kg / d->kg);
         loads.Add(Unit(th->dir) * (f * share), th->pos_m);
     }
-    for (auto& [prop, kg] : demand_kg) prop->mass_kg = std::fmax(0.0, prop->mass_kg - kg);
+    for (const Demand& d : demands) d.prop->mass_kg = std::fmax(0.0, d.prop->mass_kg - d.kg);
 }
 
 void AddAerodynamics(Vessel& v, const Airflow& flow, Loads& loads) {

@@ -55,6 +55,21 @@ TouchdownPlane TouchdownPlaneOf(const VECTOR3 (&pts)[3]) {
     return p;
 }
 
+const TouchdownPlane& TouchdownPlaneOf(const Vessel& v) {
+    KeptTouchdownPlane& kept = v.keptTouchdownPlane;
+    const VECTOR3(&pts)[3] = v.params.touchdown;
+    auto same = [](const VECTOR3& a, const VECTOR3& b) {
+        return a.x == b.x && a.y == b.y && a.z == b.z;
+    };
+    if (!kept.valid || !same(pts[0], kept.pts[0]) || !same(pts[1], kept.pts[1]) ||
+        !same(pts[2], kept.pts[2])) {
+        kept.plane = TouchdownPlaneOf(pts);
+        for (int i = 0; i < 3; ++i) kept.pts[i] = pts[i];
+        kept.valid = true;
+    }
+    return kept.plane;
+}
+
 void LandedPose(const Planet& planet, const TouchdownPlane& plane, double lng, double lat,
                 double hdg, VECTOR3& pos, MATRIX3& R) {
     R = Orthonormalize(Mul(planet.LevelAttitude(lng, lat, hdg), plane.tilt));
@@ -70,7 +85,7 @@ void PlaceLanded(const Planet& planet, Vessel& v, double lng, double lat, double
     s.lng_rad = lng;
     s.lat_rad = lat;
     s.hdg_rad = hdg;
-    LandedPose(planet, TouchdownPlaneOf(v.params.touchdown), lng, lat, hdg, s.pos_m, s.R);
+    LandedPose(planet, TouchdownPlaneOf(v), lng, lat, hdg, s.pos_m, s.R);
     s.vel_mps = planet.SurfaceVelocity(s.pos_m);
     s.omega_radps = TMul(s.R, planet.AngularVelocity());
 }
@@ -84,7 +99,7 @@ double LandedHeadingOf(const Planet& planet, const TouchdownPlane& plane, const 
 }
 
 double VesselAltitude(const Planet& planet, const Vessel& v) {
-    if (v.state.landed) return TouchdownPlaneOf(v.params.touchdown).cogElev_m;
+    if (v.state.landed) return TouchdownPlaneOf(v).cogElev_m;
     return planet.AltitudeOf(v.state.pos_m);
 }
 
@@ -104,7 +119,7 @@ static void RestOnGround(World& world, Vessel& v, double normal_N, double mass, 
     const Planet& planet = world.Earth();
     FlightState& s = v.state;
     VECTOR3 up = Unit(s.pos_m);
-    TouchdownPlane plane = TouchdownPlaneOf(v.params.touchdown);
+    const TouchdownPlane& plane = TouchdownPlaneOf(v);
     double hdg = LandedHeadingOf(planet, plane, s.R, s.pos_m);
     Surface sf = planet.SurfaceOf(s.pos_m);
     VECTOR3 overGround = s.vel_mps - planet.SurfaceVelocity(s.pos_m);

@@ -18,6 +18,7 @@
 
 #include "OrbiterAPI.h"
 #include "physics/Planet.h"
+#include "physics/TouchdownPlane.h"
 
 namespace host {
 class Vessel;
@@ -26,13 +27,9 @@ class World;
 
 namespace host::physics {
 
-struct TouchdownPlane {
-    VECTOR3 normal = {{0, 1, 0}};  // vessel frame, unit, toward the centre of gravity
-    double cogElev_m = 0.0;        // distance of the centre of gravity from the plane
-    MATRIX3 tilt = {{1, 0, 0, 0, 1, 0, 0, 0, 1}};  // takes the normal onto the y axis
-};
-
 TouchdownPlane TouchdownPlaneOf(const VECTOR3 (&pts)[3]);
+// The plane of the vessel's touchdown points, kept with the vessel while they stay.
+const TouchdownPlane& TouchdownPlaneOf(const Vessel& v);
 
 // The attitude and position of a vessel landed at lng, lat with heading hdg.
 void LandedPose(const Planet& planet, const TouchdownPlane& plane, double lng_rad, double lat_rad,

@@ -62,6 +62,8 @@ void Planet::SetTime(double mjd0, double simt) {
     turns -= std::floor(turns);
     angle_rad_ = params_.sidRotOffset_rad + 2.0 * PI * turns + RotationRate() * simt;
     rotation_ = Mul(tilt_, TurnAboutY(angle_rad_));
+    // Ry(a) grows as Ry(a) [w] with w = (0, -1, 0) per radian in the planet's frame.
+    omega_radps_ = ToGlobal(_V(0, -RotationRate(), 0));
 }
 
 VECTOR3 Planet::ToGlobal(const VECTOR3& p) const {
@@ -70,11 +72,6 @@ VECTOR3 Planet::ToGlobal(const VECTOR3& p) const {
 
 VECTOR3 Planet::ToPlanet(const VECTOR3& g) const {
     return TMul(rotation_, g);
-}
-
-VECTOR3 Planet::AngularVelocity() const {
-    // Ry(a) grows as Ry(a) [w] with w = (0, -1, 0) per radian in the planet's frame.
-    return ToGlobal(_V(0, -RotationRate(), 0));
 }
 
 VECTOR3 Planet::SurfaceVelocity(const VECTOR3& pos) const {

@@ -74,7 +74,8 @@ class Planet {
     VECTOR3 ToPlanet(const VECTOR3& global) const;
     // The rotation as an angular velocity in the global frame, in the sense that
     // Cross(w, r) is the velocity of a point r turning with the planet.
-    VECTOR3 AngularVelocity() const;
+    // Asked for by every vessel several times a step: worked out as the planet turns.
+    const VECTOR3& AngularVelocity() const { return omega_radps_; }
     // Velocity of the ground (and the air) at a global point.
     VECTOR3 SurfaceVelocity(const VECTOR3& pos_m) const;
 
@@ -96,6 +97,7 @@ class Planet {
     MATRIX3 tilt_;  // Ry(LAN) * Rx(obliquity): the equator's frame in the ecliptic frame
     double angle_rad_ = 0.0;
     MATRIX3 rotation_;
+    VECTOR3 omega_radps_;  // AngularVelocity at the current rotation
 };
 
 }  // namespace host::physics

@@ -87,13 +87,15 @@ void ReportHud(World& world, const std::string& oldVessel, const std::vector<Hud
 void DrawHud(World& world) {
     UiState& ui = world.Ui();
     Vessel* focus = world.Focus();
-    ui.hud.texts.clear();
+    ui.hud.Clear();
     if (focus && focus->Interface2()) {
         HUDPAINTSPEC hps = PaintSpec(ui.hudHeight_px);
         focus->Interface2()->clbkDrawHUD(kHudModeSurface, &hps, reinterpret_cast<HDC>(&ui.hud));
     }
-    std::string name = focus ? focus->Name() : std::string();
+    static const std::string kNobody;
+    const std::string& name = focus ? focus->Name() : kNobody;
     ReportHud(world, ui.hudVessel, ui.hudShown, name, ui.hud.texts);
+    // Assigned in place: the texts and the name reuse last frame's storage.
     ui.hudShown = ui.hud.texts;
     ui.hudVessel = name;
 }
