@@ -203,14 +203,14 @@ int AirlockRecord::ScanForEntrant() {
         VESSEL* v = oapiGetVesselInterface(h);
         const char* className = v ? v->GetClassName() : nullptr;
         if (!className) continue;
-        if (std::strncmp(className, kCrewVesselClass, 4) != 0) continue;
+        if (!crew::StartsWith(className, kCrewVesselClass, 4)) continue;
         DWORD parents = v->AttachmentCount(true);
         if (parents < kMinParentPoints) continue;
 
         // The name is read (copied) only for a transfer vessel: the prefix is
         // tested where the host keeps the name.
         const char* hostName = v->GetName();
-        if (hostName && std::strncmp(hostName, kTransferVesselPrefix, kCrewPrefixChars) == 0) {
+        if (hostName && crew::StartsWith(hostName, kTransferVesselPrefix, kCrewPrefixChars)) {
             char name[kScanNameSize];
             oapiGetObjectName(h, name, sizeof name);
             // A transfer vessel for another ship is passed over, not a reason to stop.

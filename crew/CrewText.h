@@ -26,6 +26,17 @@ void SanitizeName(char* text);
 // the first maxChars characters of role is left out; then at most four are kept.
 void CopyRoleCode(char* dst, size_t size, const char* role, size_t maxChars = SIZE_MAX);
 
+// The first n characters of text equal those of prefix (both may end earlier,
+// together), as strncmp(text, prefix, n) == 0 says; inline, since the airlock
+// scan asks it of every vessel in the world.
+inline bool StartsWith(const char* text, const char* prefix, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        if (text[i] != prefix[i]) return false;
+        if (text[i] == '\0') return true;
+    }
+    return true;
+}
+
 // Replaces every 'from' in text by 'to'.
 void ReplaceChar(char* text, char from, char to);
 

@@ -64,8 +64,7 @@ DWORD oapiGetVesselCount() {
 
 OBJHANDLE oapiGetVesselByIndex(int index) {
     if (index < 0) return nullptr;
-    host::Vessel* v = W().VesselAt(static_cast<size_t>(index));
-    return v ? v->Handle() : nullptr;
+    return W().HandleAt(static_cast<size_t>(index));
 }
 
 OBJHANDLE oapiGetVesselByName(const char* name) {
@@ -82,8 +81,7 @@ OBJHANDLE oapiGetObjectByName(const char* name) {
 }
 
 VESSEL* oapiGetVesselInterface(OBJHANDLE hVessel) {
-    host::Vessel* v = W().Find(hVessel);
-    return v ? v->Interface() : nullptr;
+    return W().InterfaceOf(hVessel);
 }
 
 void oapiGetObjectName(OBJHANDLE hObj, char* name, int n) {

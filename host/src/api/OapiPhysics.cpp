@@ -15,11 +15,16 @@ bool IsPlanet(OBJHANDLE h) {
     return host::ToId(h) == host::kPlanetId;
 }
 
+// Out of line, so that the calls asked of every vessel each step do not pay
+// for building the warning's text.
+[[gnu::noinline, gnu::cold]] void WarnNoVessel(OBJHANDLE h, const char* call) {
+    host::api::CurrentWorld().Warn(std::string(call) + ": no vessel has the handle " +
+                                   std::to_string(host::ToId(h)));
+}
+
 host::Vessel* VesselOrWarn(OBJHANDLE h, const char* call) {
-    host::World& w = host::api::CurrentWorld();
-    host::Vessel* v = w.Find(h);
-    if (!v)
-        w.Warn(std::string(call) + ": no vessel has the handle " + std::to_string(host::ToId(h)));
+    host::Vessel* v = host::api::CurrentWorld().Find(h);
+    if (!v) WarnNoVessel(h, call);
     return v;
 }
 

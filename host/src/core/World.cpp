@@ -69,18 +69,9 @@ World* World::Current() {
     return g_current;
 }
 
-Vessel* World::Find(ObjectId id) const {
-    const size_t slot = static_cast<size_t>(id) - kFirstVesselId;
-    return id >= kFirstVesselId && slot < byId_.size() ? byId_[slot] : nullptr;
-}
-
 Vessel* World::FindByName(std::string_view name) const {
     auto it = byName_.find(name);
     return it == byName_.end() ? nullptr : it->second;
-}
-
-Vessel* World::VesselAt(size_t index) const {
-    return index < order_.size() ? order_[index] : nullptr;
 }
 
 Module* World::LoadModule(const std::string& name, std::string& error) {
@@ -136,8 +127,12 @@ Vessel* World::CreateVessel(const VesselCreation& how, std::string& error) {
     v->SetFlightModel(1);
     owned_.push_back(std::move(owned));
     order_.push_back(v);
+    orderHandles_.push_back(v->Handle());
     const size_t slot = static_cast<size_t>(v->Id()) - kFirstVesselId;
-    if (byId_.size() <= slot) byId_.resize(slot + 1, nullptr);
+    if (byId_.size() <= slot) {
+        byId_.resize(slot + 1, nullptr);
+        interfaceById_.resize(slot + 1, nullptr);
+    }
     byId_[slot] = v;
     byName_[v->Name()] = v;
 
@@ -154,6 +149,7 @@ Vessel* World::CreateVessel(const VesselCreation& how, std::string& error) {
         iface = v->plainInterface.get();
     }
     v->SetInterface(iface, module);
+    interfaceById_[slot] = iface;
 
     VESSEL2* cb = v->Interface2();
     if (cb) cb->clbkSetClassCaps(static_cast<FILEHANDLE>(&v->config));
@@ -197,10 +193,15 @@ void World::RunPostCreation(Vessel& v) {
 }
 
 void World::Unregister(Vessel* v) {
-    byId_[static_cast<size_t>(v->Id()) - kFirstVesselId] = nullptr;
+    const size_t slot = static_cast<size_t>(v->Id()) - kFirstVesselId;
+    byId_[slot] = nullptr;
+    interfaceById_[slot] = nullptr;
     if (auto it = byName_.find(v->Name()); it != byName_.end() && it->second == v)
         byName_.erase(it);
-    order_.erase(std::remove(order_.begin(), order_.end(), v), order_.end());
+    if (auto it = std::find(order_.begin(), order_.end(), v); it != order_.end()) {
+        orderHandles_.erase(orderHandles_.begin() + (it - order_.begin()));
+        order_.erase(it);
+    }
     auto it = std::find_if(owned_.begin(), owned_.end(),
                            [v](const std::unique_ptr<Vessel>& p) { return p.get() == v; });
     if (it != owned_.end()) {

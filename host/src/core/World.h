@@ -51,11 +51,27 @@ class World {
     Vessel* CreateVessel(const VesselCreation& how, std::string& error);
     // announce false: no "deleted" event (a vessel taken back while loading).
     bool DeleteVessel(ObjectId id, bool announce = true);
-    Vessel* Find(ObjectId id) const;
+    // Inline: the modules' scans ask for every vessel by index and handle each step.
+    Vessel* Find(ObjectId id) const {
+        const size_t slot = static_cast<size_t>(id) - kFirstVesselId;
+        return id >= kFirstVesselId && slot < byId_.size() ? byId_[slot] : nullptr;
+    }
     Vessel* Find(OBJHANDLE h) const { return Find(ToId(h)); }
     Vessel* FindByName(std::string_view name) const;  // exact, letter case counts
     size_t VesselCount() const { return order_.size(); }
-    Vessel* VesselAt(size_t index) const;
+    Vessel* VesselAt(size_t index) const {
+        return index < order_.size() ? order_[index] : nullptr;
+    }
+    // The handle and the interface as the scans ask for them, from tables of
+    // their own: a scan over every vessel reads neither vessel record.
+    OBJHANDLE HandleAt(size_t index) const {
+        return index < orderHandles_.size() ? orderHandles_[index] : nullptr;
+    }
+    VESSEL* InterfaceOf(OBJHANDLE h) const {
+        const ObjectId id = ToId(h);
+        const size_t slot = static_cast<size_t>(id) - kFirstVesselId;
+        return id >= kFirstVesselId && slot < interfaceById_.size() ? interfaceById_[slot] : nullptr;
+    }
     const std::vector<Vessel*>& Vessels() const { return order_; }
     void RunPostCreation(Vessel& v);
     // Destroys vessels deleted since the last call (their interfaces via ovcExit).
@@ -136,6 +152,8 @@ class World {
     // its id less the first one; the modules' scans ask for every vessel each step.
     static constexpr ObjectId kFirstVesselId = kPlanetId + 1;
     std::vector<Vessel*> byId_;
+    std::vector<OBJHANDLE> orderHandles_;  // the handles of order_, in its order
+    std::vector<VESSEL*> interfaceById_;   // slot as in byId_; empty until the module made it
     std::vector<ObjectId> stepIds_;  // Step's snapshot of the vessels
     // Names are unique in a world: CreateVessel refuses a second vessel of a name.
     struct NameHash {
