@@ -207,9 +207,10 @@ TEST(Simhost, ScriptsAreFoundByNameAndSaveBesideTheRunsOutputs) {
             << c.options << ": " << run.err;
         EXPECT_NE(run.Read(c.saved).find("BoxA:PlainBox"), std::string::npos) << c.options;
         for (const char* other : {"mid.scn", "out/mid.scn", "elsewhere/mid.scn", "root/mid.scn"}) {
-            if (std::string(other) != c.saved)
+            if (std::string(other) != c.saved) {
                 EXPECT_FALSE(std::filesystem::exists(run.Path(other)))
                     << c.options << ": " << other;
+            }
         }
     }
     SimhostRun run;

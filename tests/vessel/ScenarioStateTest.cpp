@@ -22,7 +22,7 @@ class ScenarioStateTest : public HeliTest {
         block.name = h.GetName();
         block.className = "HeliProbe";
         int n = 1;
-        for (const char* l : lines) block.lines.push_back({l, ++n});
+        for (const char* l : lines) block.lines.push_back({l, ++n, {}});
         host::ScenarioBlockReader reader(block, "test.scn");
         VESSELSTATUS2 status{};
         status.version = 2;
@@ -127,7 +127,7 @@ TEST_F(ScenarioStateTest, SavedLinesLoadBackIntoAFreshHelicopter) {
     const std::vector<std::string> lines = Save(a);
     VEXA550& b = MakeSetUp("H2");
     host::ScenarioVessel block;
-    for (const std::string& l : lines) block.lines.push_back({l.substr(2), 0});
+    for (const std::string& l : lines) block.lines.push_back({l.substr(2), 0, {}});
     host::ScenarioBlockReader reader(block, "saved.scn");
     VESSELSTATUS2 status{};
     status.version = 2;

@@ -144,7 +144,7 @@ struct LineParser {
     }
 
     bool Vector(const char* form, VECTOR3& out, double scale, double limit) const {
-        double d[3];
+        double d[3] = {};
         if (!Numbers(value, 3, d, limit)) return Bad(form);
         out = _V(d[0] * scale, d[1] * scale, d[2] * scale);
         return true;
