@@ -15,6 +15,7 @@
 #include "physics/FlightState.h"
 #include "physics/PhysicalParams.h"
 #include "physics/Propulsion.h"
+#include "physics/KeptLandedPose.h"
 #include "physics/TouchdownPlane.h"
 #include "ui/Cockpit.h"
 #include "visual/Animation.h"
@@ -52,6 +53,8 @@ class Vessel {
     FlightState state;
     // The plane of params.touchdown, kept for the points it was made from.
     mutable physics::KeptTouchdownPlane keptTouchdownPlane;
+    // Its landed pose in the planet frame, kept while it stands at one place.
+    mutable physics::KeptLandedPose keptLandedPose;
     Propulsion propulsion;
     Aerodynamics aero;
     Attachments attach;

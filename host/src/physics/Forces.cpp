@@ -138,10 +138,20 @@ void AddMomentScales(const Vessel& v, const Airflow& flow, Loads& loads) {
     loads.torque_Nm.z -= v.params.bankMomentScale * q * beta;
 }
 
+// pow(size, 5), kept for the last size: every vessel of a class has the same.
+double SizeToTheFifth(double size_m) {
+    static double lastSize = std::nan(""), lastFifth = 0.0;
+    if (size_m != lastSize) {
+        lastSize = size_m;
+        lastFifth = std::pow(size_m, 5);
+    }
+    return lastFifth;
+}
+
 void AddRotationalDrag(const Vessel& v, const Airflow& flow, Loads& loads) {
     // Each axis resists its own rotation: -1/2 rho w|w| rd size^5.
     const VECTOR3& w = flow.airOmega_radps;
-    double k = 0.5 * flow.atm.density_kgpm3 * std::pow(v.params.size_m, 5);
+    double k = 0.5 * flow.atm.density_kgpm3 * SizeToTheFifth(v.params.size_m);
     for (int i = 0; i < 3; ++i)
         loads.torque_Nm.data[i] -= k * w.data[i] * std::fabs(w.data[i]) * v.params.rotDrag.data[i];
 }
@@ -180,7 +190,14 @@ void AddThrust(Vessel& v, double p, double dt, Loads& loads) {
         double kg;
     };
     static std::vector<Demand> demands;
+    // The force of each thruster that is not idle, worked out once for both passes.
+    struct Working {
+        const Thruster* th;
+        double f;
+    };
+    static std::vector<Working> working;
     demands.clear();
+    working.clear();
     auto find = [](Propellant* prop) -> Demand* {
         for (Demand& d : demands)
             if (d.prop == prop) return &d;
@@ -189,16 +206,17 @@ void AddThrust(Vessel& v, double p, double dt, Loads& loads) {
     for (const auto& th : v.propulsion.thrusters) {
         if (th->level == 0.0) continue;  // idle: no force, no demand
         double f = ThrusterForce(v, *th, p);
-        double isp = f != 0.0 ? SpecificImpulse(*th, p) * th->propellant->efficiency : 0.0;
-        if (f == 0.0 || isp <= 0.0) continue;
+        if (f == 0.0) continue;
+        working.push_back({th.get(), f});
+        double isp = SpecificImpulse(*th, p) * th->propellant->efficiency;
+        if (isp <= 0.0) continue;
         Demand* d = find(th->propellant);
         if (!d) d = &demands.emplace_back(Demand{th->propellant, 0.0});
         d->kg += std::fabs(f) / isp * dt;
     }
-    for (const auto& th : v.propulsion.thrusters) {
-        if (th->level == 0.0) continue;
-        double f = ThrusterForce(v, *th, p);
-        if (f == 0.0) continue;
+    for (const Working& w : working) {
+        const Thruster* th = w.th;
+        const double f = w.f;
         double share = 1.0;
         if (const Demand* d = find(th->propellant); d && d->kg > 0.0)
             share = std::fmin(1.0, th->propellant->mass_kg / d->kg);

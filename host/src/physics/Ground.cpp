@@ -70,10 +70,50 @@ const TouchdownPlane& TouchdownPlaneOf(const Vessel& v) {
     return kept.plane;
 }
 
+namespace {
+
+// The landed pose in the planet frame: the global one is this turned with the planet.
+void LandedPoseInPlanet(const Planet& planet, const TouchdownPlane& plane, double lng, double lat,
+                        double hdg, VECTOR3& pos, MATRIX3& R) {
+    R = Orthonormalize(Mul(planet.LevelAttitudeInPlanet(lng, lat, hdg), plane.tilt));
+    pos = Planet::UpInPlanet(lng, lat) * (planet.Radius() + plane.cogElev_m);
+}
+
+bool SamePlane(const TouchdownPlane& a, const TouchdownPlane& b) {
+    if (a.cogElev_m != b.cogElev_m) return false;
+    for (int i = 0; i < 9; ++i)
+        if (a.tilt.data[i] != b.tilt.data[i]) return false;
+    return true;
+}
+
+// The pose of a landed vessel, from the one kept with it while it stands at
+// one place on one plane: the same numbers as worked out afresh.
+void KeptLandedPoseOf(const Planet& planet, const Vessel& v, const TouchdownPlane& plane,
+                      double lng, double lat, double hdg, VECTOR3& pos, MATRIX3& R) {
+    KeptLandedPose& k = v.keptLandedPose;
+    if (!k.valid || k.lng_rad != lng || k.lat_rad != lat || k.hdg_rad != hdg ||
+        k.radius_m != planet.Radius() || !SamePlane(k.plane, plane)) {
+        LandedPoseInPlanet(planet, plane, lng, lat, hdg, k.pos_m, k.R);
+        k.lng_rad = lng;
+        k.lat_rad = lat;
+        k.hdg_rad = hdg;
+        k.radius_m = planet.Radius();
+        k.plane = plane;
+        k.valid = true;
+    }
+    R = Mul(planet.Rotation(), k.R);
+    pos = planet.ToGlobal(k.pos_m);
+}
+
+}  // namespace
+
 void LandedPose(const Planet& planet, const TouchdownPlane& plane, double lng, double lat,
                 double hdg, VECTOR3& pos, MATRIX3& R) {
-    R = Orthonormalize(Mul(planet.LevelAttitude(lng, lat, hdg), plane.tilt));
-    pos = planet.UpAt(lng, lat) * (planet.Radius() + plane.cogElev_m);
+    VECTOR3 p;
+    MATRIX3 r;
+    LandedPoseInPlanet(planet, plane, lng, lat, hdg, p, r);
+    R = Mul(planet.Rotation(), r);
+    pos = planet.ToGlobal(p);
 }
 
 void PlaceLanded(const Planet& planet, Vessel& v, double lng, double lat, double hdg) {
@@ -85,7 +125,7 @@ void PlaceLanded(const Planet& planet, Vessel& v, double lng, double lat, double
     s.lng_rad = lng;
     s.lat_rad = lat;
     s.hdg_rad = hdg;
-    LandedPose(planet, TouchdownPlaneOf(v), lng, lat, hdg, s.pos_m, s.R);
+    KeptLandedPoseOf(planet, v, TouchdownPlaneOf(v), lng, lat, hdg, s.pos_m, s.R);
     s.vel_mps = planet.SurfaceVelocity(s.pos_m);
     s.omega_radps = TMul(s.R, planet.AngularVelocity());
 }
@@ -135,7 +175,7 @@ static void RestOnGround(World& world, Vessel& v, double normal_N, double mass, 
                        .Num("lat", sf.lat_rad * DEG));
         return;
     }
-    LandedPose(planet, plane, sf.lng_rad, sf.lat_rad, hdg, s.pos_m, s.R);
+    KeptLandedPoseOf(planet, v, plane, sf.lng_rad, sf.lat_rad, hdg, s.pos_m, s.R);
     s.vel_mps = planet.SurfaceVelocity(s.pos_m) + horizontal * (slowed / speed);
     s.omega_radps = TMul(s.R, planet.AngularVelocity());
 }

@@ -121,13 +121,27 @@ HorizonAngles Planet::AnglesOf(const MATRIX3& R, double lng, double lat) const {
     return a;
 }
 
-MATRIX3 Planet::LevelAttitude(double lng, double lat, double hdg) const {
-    MATRIX3 H = HorizonFrame(lng, lat);
+namespace {
+
+// In the horizon frame: forward along the heading, right a quarter turn clockwise of it.
+MATRIX3 HeadingFrame(double hdg) {
     double c = std::cos(hdg), s = std::sin(hdg);
-    // In the horizon frame: forward along the heading, right a quarter turn clockwise of it.
-    VECTOR3 fwd = _V(s, 0.0, c);
-    VECTOR3 right = _V(c, 0.0, -s);
-    return Mul(H, FromColumns(right, _V(0, 1, 0), fwd));
+    return FromColumns(_V(c, 0.0, -s), _V(0, 1, 0), _V(s, 0.0, c));
+}
+
+}  // namespace
+
+MATRIX3 Planet::LevelAttitude(double lng, double lat, double hdg) const {
+    return Mul(HorizonFrame(lng, lat), HeadingFrame(hdg));
+}
+
+MATRIX3 Planet::LevelAttitudeInPlanet(double lng, double lat, double hdg) const {
+    const PlaceAxes& a = AxesAt(lng, lat);
+    return Mul(FromColumns(a.east, a.up, a.north), HeadingFrame(hdg));
+}
+
+VECTOR3 Planet::UpInPlanet(double lng, double lat) {
+    return AxesAt(lng, lat).up;
 }
 
 }  // namespace host::physics

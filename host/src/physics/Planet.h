@@ -91,6 +91,10 @@ class Planet {
     HorizonAngles AnglesOf(const MATRIX3& R, double lng_rad, double lat_rad) const;
     // The level attitude with a heading: the vessel's y axis up, z along the heading.
     MATRIX3 LevelAttitude(double lng_rad, double lat_rad, double hdg_rad) const;
+    // The same in the planet's own frame, and the up vector there: what does not
+    // change while the planet turns under a landed vessel.
+    MATRIX3 LevelAttitudeInPlanet(double lng_rad, double lat_rad, double hdg_rad) const;
+    static VECTOR3 UpInPlanet(double lng_rad, double lat_rad);
 
   private:
     PlanetParams params_;

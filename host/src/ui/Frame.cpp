@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "core/World.h"
 #include "ui/UiState.h"
@@ -74,6 +75,7 @@ void EmitHud(World& world, const std::string& vessel, const HudText& t, bool sho
 void ReportHud(World& world, const std::string& oldVessel, const std::vector<HudText>& before,
                const std::string& vessel, const std::vector<HudText>& after) {
     const bool sameHud = oldVessel == vessel;
+    if (sameHud && before == after) return;  // most frames show what the last one showed
     for (const HudText& t : before) {
         if (!sameHud || std::find(after.begin(), after.end(), t) == after.end())
             EmitHud(world, oldVessel, t, false);
@@ -103,9 +105,9 @@ void DrawHud(World& world) {
 void ReportDebugLine(World& world) {
     UiState& ui = world.Ui();
     const char* text = world.DebugString();
-    std::string now(text, strnlen(text, 256));
+    const std::string_view now(text, strnlen(text, 256));
     if (now == ui.lastDebug) return;
-    ui.lastDebug = now;
+    ui.lastDebug.assign(now);
     world.Emit(world.MakeEvent("debug").Str("text", now));
 }
 
