@@ -13,6 +13,7 @@ namespace {
 
 constexpr double kRadPerDeg = 0.017453292519943295;
 constexpr double kMach = 0.2;
+constexpr double kMachStep = 1e-6;  // each call its own Mach number, as steps of a flight bring them
 constexpr int kAngles = 1024;
 
 // Angles spread over the whole circle, in a scrambled order, as a flight
@@ -47,7 +48,7 @@ void Sweep(benchmark::State& state, F&& f) {
     const auto& angles = Angles();
     size_t k = 0;
     for (auto _ : state) {
-        f(angles[k]);
+        f(angles[k], kMach + kMachStep * static_cast<double>(k));
         k = (k + 1) & (kAngles - 1);
     }
 }
@@ -56,9 +57,10 @@ using CoeffsFn = void (*)(VESSEL*, double, double, double, void*, double*, doubl
 
 // Called through a pointer, as the host calls an airfoil's function.
 void SweepCoeffs(benchmark::State& state, CoeffsFn coeffs) {
-    Sweep(state, [coeffs](double a) {
+    // A new Mach number every call: no answer of the host is reused from the call before.
+    Sweep(state, [coeffs](double a, double mach) {
         double cl, cm, cd;
-        coeffs(nullptr, a, kMach, 1e6, nullptr, &cl, &cm, &cd);
+        coeffs(nullptr, a, mach, 1e6, nullptr, &cl, &cm, &cd);
         benchmark::DoNotOptimize(cl);
         benchmark::DoNotOptimize(cm);
         benchmark::DoNotOptimize(cd);
@@ -70,7 +72,7 @@ void BM_VerticalAirfoilCoeffs(benchmark::State& state) {
 }
 void BM_VerticalFloor(benchmark::State& state) {
     static const Table<airfoil::kVerticalPoints> table(airfoil::kVerticalDeg, airfoil::kVerticalCl);
-    Sweep(state, [](double a) { benchmark::DoNotOptimize(table(a)); });
+    Sweep(state, [](double a, double) { benchmark::DoNotOptimize(table(a)); });
 }
 void BM_HorizontalAirfoilCoeffs(benchmark::State& state) {
     SweepCoeffs(state, HorizontalAirfoilCoeffs);
@@ -78,7 +80,7 @@ void BM_HorizontalAirfoilCoeffs(benchmark::State& state) {
 void BM_HorizontalFloor(benchmark::State& state) {
     static const Table<airfoil::kHorizontalPoints> table(airfoil::kHorizontalDeg,
                                                          airfoil::kHorizontalCl);
-    Sweep(state, [](double a) { benchmark::DoNotOptimize(table(a)); });
+    Sweep(state, [](double a, double) { benchmark::DoNotOptimize(table(a)); });
 }
 
 BENCHMARK(BM_VerticalAirfoilCoeffs);
