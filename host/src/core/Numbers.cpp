@@ -32,6 +32,12 @@ bool ReadInteger(std::string_view word, int64_t lo, int64_t hi, int64_t& out) {
 }
 
 std::string FormatFixed(double x, int decimals) {
+    // to_chars writes what printf's %.*f writes, several times faster; a save
+    // writes thousands of numbers. The buffer holds the largest double's digits.
+    char buf[400];
+    if (auto [end, ec] = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimals);
+        ec == std::errc())
+        return std::string(buf, end);
     const int n = std::snprintf(nullptr, 0, "%.*f", decimals, x);
     if (n <= 0) return "0";
     std::string s(static_cast<size_t>(n) + 1, '\0');
