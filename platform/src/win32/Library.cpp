@@ -33,17 +33,7 @@ LibraryHandle LoadLibraryFile(const char* simPath) {
         g_lastError = std::string("no such library: ") + simPath;
         return nullptr;
     }
-    char full[MAX_PATH];
-    DWORD n = ::GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
-    if (n == 0 || n >= sizeof full) {
-        g_lastError = std::string("path too long: ") + simPath;
-        return nullptr;
-    }
-    HMODULE lib = ::LoadLibraryA(full);
-    if (!lib)
-        g_lastError = std::string("LoadLibraryA failed with error ") +
-                      std::to_string(::GetLastError()) + ": " + full;
-    return lib;
+    return LoadLibraryAtPath(path.c_str());
 }
 
 LibraryHandle LoadLibraryAtPath(const char* systemPath) {
