@@ -63,34 +63,39 @@ void Event::Key(std::string_view key) {
     json_.push_back(',');
     AppendJsonString(json_, key);
     json_.push_back(':');
+    text_.push_back(' ');
+    text_.append(key);
+    text_.push_back('=');
 }
 
 Event& Event::Str(std::string_view key, std::string_view value) {
     Key(key);
     AppendJsonString(json_, value);
-    text_ += " " + std::string(key) + "=";
     AppendJsonString(text_, value);
     return *this;
 }
 
 Event& Event::Num(std::string_view key, double value) {
     Key(key);
-    json_ += FormatNumber(value);
-    text_ += " " + std::string(key) + "=" + FormatNumber(value);
+    const std::string number = FormatNumber(value);
+    json_ += number;
+    text_ += number;
     return *this;
 }
 
 Event& Event::Int(std::string_view key, long long value) {
     Key(key);
-    json_ += std::to_string(value);
-    text_ += " " + std::string(key) + "=" + std::to_string(value);
+    const std::string number = std::to_string(value);
+    json_ += number;
+    text_ += number;
     return *this;
 }
 
 Event& Event::Bool(std::string_view key, bool value) {
     Key(key);
-    json_ += value ? "true" : "false";
-    text_ += " " + std::string(key) + "=" + (value ? "true" : "false");
+    const char* word = value ? "true" : "false";
+    json_ += word;
+    text_ += word;
     return *this;
 }
 
