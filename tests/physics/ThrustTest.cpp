@@ -83,6 +83,14 @@ TEST_F(ThrustWorld, GroupLevelIsTheMeanAndSettingAGroupSetsEveryThruster) {
     EXPECT_DOUBLE_EQ(v.GetThrusterGroupLevel(g), 0.7);
     EXPECT_DOUBLE_EQ(v.GetThrusterGroupLevel(THGROUP_ATT_BANKLEFT), 0.7);
     EXPECT_DOUBLE_EQ(v.GetThrusterGroupLevel(THGROUP_MAIN), 0.0);
+    // A later group of a type does not take the first one's place; user groups
+    // are found by type as well.
+    THGROUP_HANDLE later = v.CreateThrusterGroup(th, 1, THGROUP_ATT_BANKLEFT);
+    THGROUP_HANDLE user = v.CreateThrusterGroup(th + 1, 1, THGROUP_USER);
+    EXPECT_NE(later, g);
+    EXPECT_EQ(v.GetThrusterGroupHandle(THGROUP_ATT_BANKLEFT), g);
+    EXPECT_EQ(v.GetThrusterGroupHandle(THGROUP_USER), user);
+    EXPECT_EQ(v.GetThrusterGroupCount(), 3u);
 }
 
 TEST_F(ThrustWorld, HoverThrustEqualToWeightHoldsAltitude) {

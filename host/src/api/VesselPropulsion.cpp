@@ -39,6 +39,8 @@ ThrusterGroup* FindGroup(host::Vessel& v, THGROUP_HANDLE h, const char* call) {
 }
 // The first group of a type; none is no error (a vessel need not have every group).
 ThrusterGroup* GroupOfType(const host::Vessel& v, THGROUP_TYPE type) {
+    if (type >= 0 && type < host::Propulsion::kOwnGroupTypes)
+        return v.propulsion.firstOfType[type];
     for (const auto& g : v.propulsion.groups)
         if (g->type == type) return g.get();
     return nullptr;
@@ -144,8 +146,11 @@ THGROUP_HANDLE VESSEL::CreateThrusterGroup(THRUSTER_HANDLE* th, int nth, THGROUP
     for (int i = 0; th && i < nth; ++i)
         if (Thruster* t = FindThruster(host::RecordOf(*this), th[i], "CreateThrusterGroup"))
             g->thrusters.push_back(t);
-    THGROUP_HANDLE h = g.get();
-    host::RecordOf(*this).propulsion.groups.push_back(std::move(g));
+    ThrusterGroup* h = g.get();
+    host::Propulsion& p = host::RecordOf(*this).propulsion;
+    p.groups.push_back(std::move(g));
+    if (type >= 0 && type < host::Propulsion::kOwnGroupTypes && !p.firstOfType[type])
+        p.firstOfType[type] = h;
     return h;
 }
 THGROUP_HANDLE VESSEL::GetThrusterGroupHandle(THGROUP_TYPE type) const {

@@ -227,6 +227,10 @@ void AddThrust(Vessel& v, double p, double dt, Loads& loads) {
 
 void AddAerodynamics(Vessel& v, const Airflow& flow, Loads& loads) {
     if (flow.atm.density_kgpm3 <= 0.0) return;
+    // Still air, as around a landed vessel: every force and moment below is zero.
+    const VECTOR3& a = flow.air_mps;
+    const VECTOR3& w = flow.airOmega_radps;
+    if (a.x == 0.0 && a.y == 0.0 && a.z == 0.0 && w.x == 0.0 && w.y == 0.0 && w.z == 0.0) return;
     for (const auto& af : v.aero.airfoils) AddAirfoil(v, *af, flow, loads);
     for (const auto& cs : v.aero.surfaces) AddSurface(v, *cs, flow, loads);
     AddBodyDrag(v, flow, loads);

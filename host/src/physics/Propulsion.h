@@ -2,6 +2,7 @@
 // handles are the addresses of these records, stable for the vessel's life.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -34,7 +35,11 @@ struct ThrusterGroup {
 struct Propulsion {
     std::vector<std::unique_ptr<Propellant>> propellants;
     std::vector<std::unique_ptr<Thruster>> thrusters;
-    std::vector<std::unique_ptr<ThrusterGroup>> groups;
+    std::vector<std::unique_ptr<ThrusterGroup>> groups;  // only ever added to
+    // The first group of each of the simulator's own types, THGROUP_MAIN to
+    // THGROUP_ATT_BACK, or none: modules ask for their groups by type every step.
+    static constexpr int kOwnGroupTypes = THGROUP_ATT_BACK + 1;
+    std::array<ThrusterGroup*, kOwnGroupTypes> firstOfType{};
 };
 
 }  // namespace host
