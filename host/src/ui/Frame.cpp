@@ -75,7 +75,6 @@ void EmitHud(World& world, const std::string& vessel, const HudText& t, bool sho
 void ReportHud(World& world, const std::string& oldVessel, const std::vector<HudText>& before,
                const std::string& vessel, const std::vector<HudText>& after) {
     const bool sameHud = oldVessel == vessel;
-    if (sameHud && before == after) return;  // most frames show what the last one showed
     for (const HudText& t : before) {
         if (!sameHud || std::find(after.begin(), after.end(), t) == after.end())
             EmitHud(world, oldVessel, t, false);
@@ -96,6 +95,8 @@ void DrawHud(World& world) {
     }
     static const std::string kNobody;
     const std::string& name = focus ? focus->Name() : kNobody;
+    // Most frames show what the last one showed: nothing to report or keep.
+    if (ui.hudVessel == name && ui.hudShown == ui.hud.texts) return;
     ReportHud(world, ui.hudVessel, ui.hudShown, name, ui.hud.texts);
     // Assigned in place: the texts and the name reuse last frame's storage.
     ui.hudShown = ui.hud.texts;
