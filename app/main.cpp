@@ -179,6 +179,7 @@ static int PictureCommand(int argc, char** argv) {
             return ParseArgs(n, v, o, help, fly, error);
         });
 #else
+    (void)argc;
     std::fprintf(stderr, "simhost: %s: this simhost was built without OSMesa, cairo and libpng\n",
                  argv[1]);
     return 2;

@@ -19,12 +19,8 @@ bool DirectoryListing::Open(const char* simPattern) {
     size_t cut = pattern.find_last_of("/\\");
     std::string folder = cut == std::string_view::npos ? "." : std::string(pattern.substr(0, cut));
     std::string mask(cut == std::string_view::npos ? pattern : pattern.substr(cut + 1));
-    std::string dir;
-    if (folder == ".") {
-        dir = ".";
-    } else if (!ResolveSimPath(folder, dir)) {
-        return false;
-    }
+    std::string dir(".");
+    if (folder != "." && !ResolveSimPath(folder, dir)) return false;
     if (!cache::FindListing(dir, mask, names_)) {
         ScanFolder(dir, mask, names_);
         std::sort(names_.begin(), names_.end());
