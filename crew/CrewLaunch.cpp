@@ -60,7 +60,7 @@ bool TransferOnItsWay() {
         char name[kVesselNameSize];
         if (!h) continue;
         oapiGetObjectName(h, name, sizeof name);
-        if (std::strncmp(name, kTransferVesselPrefix, kCrewPrefixChars) == 0) return true;
+        if (crew::StartsWith(name, kTransferVesselPrefix, kCrewPrefixChars)) return true;
     }
     return false;
 }

@@ -18,23 +18,6 @@ constexpr double kRestSpeed_mps = 0.01;     // below this a vessel on the ground
 }  // namespace
 
 TouchdownPlane TouchdownPlaneOf(const VECTOR3 (&pts)[3]) {
-    // Asked for every landed vessel on every step, with the points of a few
-    // classes: the planes of the last few point sets are kept.
-    constexpr int kKept = 8;
-    struct Kept {
-        VECTOR3 pts[3];
-        TouchdownPlane plane;
-    };
-    static Kept kept[kKept];
-    static int keptCount = 0, nextSlot = 0;
-    auto same = [](const VECTOR3& a, const VECTOR3& b) {
-        return a.x == b.x && a.y == b.y && a.z == b.z;
-    };
-    for (int k = 0; k < keptCount; ++k) {
-        const Kept& e = kept[k];
-        if (same(pts[0], e.pts[0]) && same(pts[1], e.pts[1]) && same(pts[2], e.pts[2]))
-            return e.plane;
-    }
     TouchdownPlane p;
     VECTOR3 n = Unit(Cross(pts[1] - pts[0], pts[2] - pts[0]));
     if (Length(n) == 0.0) n = _V(0, 1, 0);  // points in a line: take the vessel's y axis
@@ -47,11 +30,6 @@ TouchdownPlane TouchdownPlaneOf(const VECTOR3 (&pts)[3]) {
     p.normal = n;
     p.cogElev_m = -d;
     p.tilt = RotationBetween(n, _V(0, 1, 0));
-    Kept& slot = kept[nextSlot];
-    for (int i = 0; i < 3; ++i) slot.pts[i] = pts[i];
-    slot.plane = p;
-    nextSlot = (nextSlot + 1) % kKept;
-    if (keptCount < kKept) ++keptCount;
     return p;
 }
 

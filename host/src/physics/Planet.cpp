@@ -131,10 +131,6 @@ MATRIX3 HeadingFrame(double hdg) {
 
 }  // namespace
 
-MATRIX3 Planet::LevelAttitude(double lng, double lat, double hdg) const {
-    return Mul(HorizonFrame(lng, lat), HeadingFrame(hdg));
-}
-
 MATRIX3 Planet::LevelAttitudeInPlanet(double lng, double lat, double hdg) const {
     const PlaceAxes& a = AxesAt(lng, lat);
     return Mul(FromColumns(a.east, a.up, a.north), HeadingFrame(hdg));

@@ -89,9 +89,8 @@ class Planet {
     // Gravitational acceleration at a global position [m/s^2].
     VECTOR3 GravityAt(const VECTOR3& pos_m) const;
     HorizonAngles AnglesOf(const MATRIX3& R, double lng_rad, double lat_rad) const;
-    // The level attitude with a heading: the vessel's y axis up, z along the heading.
-    MATRIX3 LevelAttitude(double lng_rad, double lat_rad, double hdg_rad) const;
-    // The same in the planet's own frame, and the up vector there: what does not
+    // The level attitude with a heading (the vessel's y axis up, z along the
+    // heading) in the planet's own frame, and the up vector there: what does not
     // change while the planet turns under a landed vessel.
     MATRIX3 LevelAttitudeInPlanet(double lng_rad, double lat_rad, double hdg_rad) const;
     static VECTOR3 UpInPlanet(double lng_rad, double lat_rad);
