@@ -42,6 +42,14 @@ using WalkFn = int (*)(OBJHANDLE, double, double);
 constexpr double kWalkStep_m = 0.02;   // 1.2 m/s at 60 Hz
 constexpr double kWalkTurn_deg = 0.5;  // a circle of about 2.3 m
 
+// One frame of the mixed world, a function of its own so that an instruction
+// count can take the frames alone (callgrind --toggle-collect='*MixedFrame*').
+[[gnu::noinline]] void MixedFrame(host::World& world, const std::vector<OBJHANDLE>& walkers,
+                                  WalkFn walk) {
+    for (OBJHANDLE h : walkers) walk(h, kWalkStep_m, kWalkTurn_deg);
+    world.Step();
+}
+
 void BM_MixedWorld(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     host::World world;
@@ -60,10 +68,9 @@ void BM_MixedWorld(benchmark::State& state) {
         state.SkipWithError("the crew service cannot be reached");
         return;
     }
-    for (auto _ : state) {
-        for (OBJHANDLE h : walkers) walk(h, kWalkStep_m, kWalkTurn_deg);
-        world.Step();
-    }
+    // The first frame creates every visual: the figure is the steady state after it.
+    world.Step();
+    for (auto _ : state) MixedFrame(world, walkers, walk);
     if (world.VesselCount() != static_cast<size_t>(n)) state.SkipWithError("the world changed");
     state.counters["x_real_time"] = benchmark::Counter(
         static_cast<double>(state.iterations()) * kStep_s, benchmark::Counter::kIsRate);

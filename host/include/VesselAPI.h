@@ -99,6 +99,8 @@ class OAPIFUNC VESSEL {
     // A direction of the vessel frame in the local horizon frame (x east, y up, z north).
     void HorizonRot(const VECTOR3& rloc, VECTOR3& rhorizon) const;
     bool GroundContact() const;
+    // Bit 0: landed (inactive); bit 1: docked into a superstructure.
+    DWORD GetFlightStatus() const;
     double GetAtmDensity() const;
     double GetAtmPressure() const;
     double GetMachNumber() const;

@@ -120,9 +120,12 @@ TEST_F(LinksWorld, DockedVesselsMeetPortToPortAndMoveAsOne) {
     EXPECT_EQ(a.GetDockHandle(0), da);
     EXPECT_EQ(a.GetDockHandle(1), nullptr);
     EXPECT_EQ(a.GetDockStatus(da), nullptr);
+    EXPECT_EQ(a.GetFlightStatus(), 0u);            // flying, on its own
     ASSERT_EQ(a.Dock(b.GetHandle(), 0, 0, 1), 0);  // the ship comes to the station
     EXPECT_EQ(a.GetDockStatus(da), b.GetHandle());
     EXPECT_EQ(b.GetDockStatus(db), a.GetHandle());
+    EXPECT_EQ(a.GetFlightStatus(), 2u);  // part of a superstructure, both of them
+    EXPECT_EQ(b.GetFlightStatus(), 2u);
     EXPECT_EQ(a.Dock(b.GetHandle(), 0, 0, 1), 1);  // busy
 
     auto check = [&] {
@@ -147,6 +150,7 @@ TEST_F(LinksWorld, DockedVesselsMeetPortToPortAndMoveAsOne) {
 
     EXPECT_TRUE(b.Undock(0));
     EXPECT_EQ(a.GetDockStatus(da), nullptr);
+    EXPECT_EQ(a.GetFlightStatus(), 0u);
     EXPECT_FALSE(b.Undock(0));
 }
 

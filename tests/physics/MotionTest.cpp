@@ -55,6 +55,7 @@ TEST_F(FlightWorld, DroppedVesselTouchesDownLandsAndLiftsOffUnderForce) {
     s.version = 2;
     v.GetStatusEx(&s);
     EXPECT_EQ(s.status, 1);
+    EXPECT_EQ(v.GetFlightStatus(), 1u);  // landed, and the flight status says so
     EXPECT_NEAR(v.GetAltitude(), 1.0, 1e-9);
     EXPECT_NEAR(s.surf_lng, 0.0, 1e-9);
     EXPECT_NEAR(s.surf_lat, 0.0, 1e-9);
@@ -69,6 +70,7 @@ TEST_F(FlightWorld, DroppedVesselTouchesDownLandsAndLiftsOffUnderForce) {
         world.Step();
     }
     EXPECT_FALSE(v.GroundContact());
+    EXPECT_EQ(v.GetFlightStatus(), 0u);
     // Net upward acceleration g0 for 0.5 s: about g0/8 m of climb.
     EXPECT_NEAR(v.GetAltitude(), 1.0 + 0.5 * g0 * 0.25, 0.1);
 }

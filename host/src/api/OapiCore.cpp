@@ -14,7 +14,7 @@
 namespace {
 
 host::World& W() {
-    host::World* w = host::World::Current();
+    host::World* w = host::CurrentWorldInHost();
     if (!w) {
         std::fprintf(stderr, "simhost: simulator API called without a world\n");
         std::abort();

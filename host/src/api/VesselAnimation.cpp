@@ -57,18 +57,27 @@ ANIMATIONCOMPONENT_HANDLE VESSEL::AddAnimationComponent(UINT anim, double state0
     return a->components.back().get();
 }
 
-bool VESSEL::SetAnimation(UINT anim, double state) const {
-    host::Animation* a = FindAnimation(host::RecordOf(*this), anim);
-    if (!a) return false;
-    if (state == a->state) return true;  // most animations are set to where they stand
-    a->state = state;
+namespace {
+
+// An animation's new state moves its components. Out of line: most calls set
+// an animation to where it stands, and their path stays short without it.
+[[gnu::noinline]] void MoveTo(host::Vessel& v, host::Animation& a, double state) {
+    a.state = state;
     bool changed = false;
-    for (auto& c : a->components) {
-        const double target = host::ComponentTarget(*c, *a, state);
+    for (auto& c : a.components) {
+        const double target = host::ComponentTarget(*c, a, state);
         changed = changed || target != c->applied;
         c->applied = target;
     }
-    if (changed) host::visual::AnimationChanged(host::RecordOf(*this));
+    if (changed) host::visual::AnimationChanged(v);
+}
+
+}  // namespace
+
+bool VESSEL::SetAnimation(UINT anim, double state) const {
+    host::Animation* a = FindAnimation(host::RecordOf(*this), anim);
+    if (!a) return false;
+    if (state != a->state) MoveTo(host::RecordOf(*this), *a, state);
     return true;
 }
 

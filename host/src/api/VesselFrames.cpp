@@ -105,6 +105,13 @@ BOOL oapiGetHeading(OBJHANDLE hVessel, double* heading) {
 bool VESSEL::GroundContact() const {
     return host::RecordOf(*this).state.landed || host::RecordOf(*this).state.contact;
 }
+DWORD VESSEL::GetFlightStatus() const {
+    const host::Vessel& v = host::RecordOf(*this);
+    DWORD status = v.state.landed ? 1u : 0u;
+    for (const auto& dock : v.attach.docks)
+        if (dock->mate) return status | 2u;
+    return status;
+}
 double VESSEL::GetAtmDensity() const {
     return AirflowOf(Earth(), host::RecordOf(*this)).atm.density_kgpm3;
 }

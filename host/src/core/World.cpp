@@ -14,8 +14,9 @@
 #include "ui/UiState.h"
 
 namespace host {
+World* g_currentWorld = nullptr;
+
 namespace {
-World* g_current = nullptr;
 
 double MonotonicSeconds() {
     using namespace std::chrono;
@@ -35,8 +36,8 @@ void World::SetRealTimeClock(bool on) {
 }
 
 World::World(uint64_t seed) : seed_(seed), rng_(seed), ui_(std::make_unique<UiState>()) {
-    previous_ = g_current;
-    g_current = this;
+    previous_ = g_currentWorld;
+    g_currentWorld = this;
     std::vector<std::string> warnings;
     SetPlanet(LoadPlanetParams(warnings));
     for (const std::string& w : warnings) Warn(w);
@@ -62,11 +63,11 @@ World::~World() {
     for (Vessel* v : order_) ids.push_back(v->Id());
     for (ObjectId id : ids) DeleteVessel(id);
     CollectGarbage();
-    g_current = previous_;
+    g_currentWorld = previous_;
 }
 
 World* World::Current() {
-    return g_current;
+    return g_currentWorld;
 }
 
 Vessel* World::FindByName(std::string_view name) const {

@@ -59,9 +59,7 @@ class World {
     Vessel* Find(OBJHANDLE h) const { return Find(ToId(h)); }
     Vessel* FindByName(std::string_view name) const;  // exact, letter case counts
     size_t VesselCount() const { return order_.size(); }
-    Vessel* VesselAt(size_t index) const {
-        return index < order_.size() ? order_[index] : nullptr;
-    }
+    Vessel* VesselAt(size_t index) const { return index < order_.size() ? order_[index] : nullptr; }
     // The handle and the interface as the scans ask for them, from tables of
     // their own: a scan over every vessel reads neither vessel record.
     OBJHANDLE HandleAt(size_t index) const {
@@ -70,7 +68,8 @@ class World {
     VESSEL* InterfaceOf(OBJHANDLE h) const {
         const ObjectId id = ToId(h);
         const size_t slot = static_cast<size_t>(id) - kFirstVesselId;
-        return id >= kFirstVesselId && slot < interfaceById_.size() ? interfaceById_[slot] : nullptr;
+        return id >= kFirstVesselId && slot < interfaceById_.size() ? interfaceById_[slot]
+                                                                    : nullptr;
     }
     const std::vector<Vessel*>& Vessels() const { return order_; }
     void RunPostCreation(Vessel& v);
@@ -154,7 +153,7 @@ class World {
     std::vector<Vessel*> byId_;
     std::vector<OBJHANDLE> orderHandles_;  // the handles of order_, in its order
     std::vector<VESSEL*> interfaceById_;   // slot as in byId_; empty until the module made it
-    std::vector<ObjectId> stepIds_;  // Step's snapshot of the vessels
+    std::vector<ObjectId> stepIds_;        // Step's snapshot of the vessels
     // Names are unique in a world: CreateVessel refuses a second vessel of a name.
     struct NameHash {
         using is_transparent = void;
@@ -182,5 +181,13 @@ class World {
     std::unique_ptr<UiState> ui_;
     World* previous_ = nullptr;
 };
+
+// World::Current() for the host's own API calls, read inline: they run on
+// every call a module makes. The variable belongs to the host library, so
+// only its own code reads it so; everything else asks World::Current().
+extern World* g_currentWorld;
+inline World* CurrentWorldInHost() {
+    return g_currentWorld;
+}
 
 }  // namespace host

@@ -9,7 +9,7 @@
 namespace host::api {
 
 inline World& CurrentWorld() {
-    return *World::Current();
+    return *CurrentWorldInHost();
 }
 
 // A call given a handle it cannot resolve does nothing but say so.

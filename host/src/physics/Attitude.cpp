@@ -19,8 +19,9 @@ MATRIX3 RotationFromArot(const VECTOR3& arot) {
 VECTOR3 ArotFromRotation(const MATRIX3& R) {
     double sb = std::fmax(-1.0, std::fmin(1.0, R.m13));
     double b = std::asin(sb);
-    double cb = std::cos(b);
-    if (cb > 1e-12) return _V(std::atan2(R.m23, R.m33), b, std::atan2(R.m12, R.m11));
+    // cos(b) > 1e-12 exactly where |sb| < 1: at the double just below 1 it
+    // is still 1.5e-8, at 1 itself 6e-17.
+    if (std::fabs(sb) < 1.0) return _V(std::atan2(R.m23, R.m33), b, std::atan2(R.m12, R.m11));
     // Gimbal lock: only a + c (or a - c) is defined; put it all in a.
     return _V(std::atan2(-R.m32, R.m22), b, 0.0);
 }

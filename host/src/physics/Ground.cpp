@@ -96,8 +96,12 @@ void LandedPose(const Planet& planet, const TouchdownPlane& plane, double lng, d
 
 void PlaceLanded(const Planet& planet, Vessel& v, double lng, double lat, double hdg) {
     FlightState& s = v.state;
-    hdg = std::fmod(hdg, 2.0 * PI);
-    if (hdg < 0.0) hdg += 2.0 * PI;
+    // A standing vessel's kept heading is already in range, where the
+    // remainder would give it back unchanged.
+    if (!(hdg >= 0.0 && hdg < 2.0 * PI)) {
+        hdg = std::fmod(hdg, 2.0 * PI);
+        if (hdg < 0.0) hdg += 2.0 * PI;
+    }
     s.landed = true;
     s.contact = true;
     s.lng_rad = lng;

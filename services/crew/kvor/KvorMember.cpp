@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <vector>
+#include <unordered_map>
 
 #include "AirlockRecord.h"
 #include "CrewText.h"
@@ -18,12 +18,14 @@ constexpr double kStepOutHeightM = 3.0;  // a member created this close to the g
 constexpr double kKeyStepM = 0.5;        // [m] one step on a key
 constexpr double kKeyTurnDeg = 15.0;     // [deg] one turn on a key
 constexpr double kTwoPi = 2.0 * PI;
+constexpr DWORD kLandedFlag = 1;  // bit of GetFlightStatus: standing on the ground
 const char kPersonItem[] = "PERSON";
 const char kMeshItem[] = "MESH";
 const char kTransferPrefix[] = "KvorT";
 
-std::vector<KvorMember*>& Members() {
-    static std::vector<KvorMember*> members;
+// Every member by its vessel's handle: a walk is asked by handle, every frame.
+std::unordered_map<OBJHANDLE, KvorMember*>& Members() {
+    static std::unordered_map<OBJHANDLE, KvorMember*> members;
     return members;
 }
 
@@ -45,18 +47,17 @@ bool StartsWithItem(const char* line, const char* item) {
 }  // namespace
 
 KvorMember::KvorMember(OBJHANDLE hVessel, int flightModel) : VESSEL2(hVessel, flightModel) {
-    Members().push_back(this);
+    Members()[hVessel] = this;
 }
 
 KvorMember::~KvorMember() {
-    std::erase(Members(), this);
+    auto it = Members().find(GetHandle());
+    if (it != Members().end() && it->second == this) Members().erase(it);
 }
 
 KvorMember* KvorMember::Find(OBJHANDLE h) {
-    for (KvorMember* m : Members()) {
-        if (m->GetHandle() == h) return m;
-    }
-    return nullptr;
+    auto it = Members().find(h);
+    return it == Members().end() ? nullptr : it->second;
 }
 
 void KvorMember::clbkSetClassCaps(FILEHANDLE) {
@@ -123,9 +124,9 @@ void KvorMember::clbkPostCreation() {
 }
 
 void KvorMember::clbkPostStep(double, double, double) {
-    // An ejected member flies until the ground stops it; then it stands.
-    VESSELSTATUS2 s;
-    if (!LandedStatus(s) && GroundContact()) Settle();
+    // An ejected member flies until the ground stops it; then it stands. The
+    // flight status tells a standing one without the whole state.
+    if (!(GetFlightStatus() & kLandedFlag) && GroundContact()) Settle();
 }
 
 int KvorMember::clbkConsumeBufferedKey(DWORD key, bool down, char*) {
@@ -192,9 +193,10 @@ void KvorMember::StandAt(OBJHANDLE body, double lng, double lat, double hdg) {
 }
 
 bool KvorMember::Walk(double forwardM, double turnDeg) {
-    if (!Settle()) return false;
+    // A standing member walks on from the status just read; another one is
+    // settled first, where it can stand.
     VESSELSTATUS2 s;
-    if (!LandedStatus(s)) return false;
+    if (!LandedStatus(s) && (!Settle() || !LandedStatus(s))) return false;
     double hdg = std::fmod(s.surf_hdg + turnDeg * RAD, kTwoPi);
     if (hdg < 0) hdg += kTwoPi;
     // Small steps on the sphere: north and east components of the step.
