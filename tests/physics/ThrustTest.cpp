@@ -1,4 +1,6 @@
 // Propellant, thrusters and thruster groups.
+#include <vector>
+
 #include "FlightFixture.h"
 
 namespace flighttest {
@@ -91,6 +93,33 @@ TEST_F(ThrustWorld, GroupLevelIsTheMeanAndSettingAGroupSetsEveryThruster) {
     EXPECT_EQ(v.GetThrusterGroupHandle(THGROUP_ATT_BANKLEFT), g);
     EXPECT_EQ(v.GetThrusterGroupHandle(THGROUP_USER), user);
     EXPECT_EQ(v.GetThrusterGroupCount(), 3u);
+}
+
+// Levels live side by side apart from their thrusters: each level set, by
+// thruster or by group, must still be the one its own thruster burns with,
+// far past the first few and with thrusters added after a group.
+TEST_F(ThrustWorld, ManyThrustersEachBurnWithTheirOwnLevel) {
+    VESSEL& v = FlyingBox("Many", 400e3);
+    VESSEL& twin = FlyingBox("ManyTwin", 400e3);
+    PROPELLANT_HANDLE p = v.CreatePropellantResource(200.0);
+    constexpr int kCount = 150;
+    std::vector<THRUSTER_HANDLE> th;
+    for (int i = 0; i < kCount; ++i) {
+        th.push_back(v.CreateThruster(_V(0, 0, 0), _V(0, 0, 1), 1.0 + i, p, 0.0));
+        if (i == 9) v.CreateThrusterGroup(th.data() + 8, 2, THGROUP_MAIN);
+    }
+    THGROUP_HANDLE late = v.CreateThrusterGroup(th.data() + 130, 3, THGROUP_RETRO);
+    v.SetThrusterLevel(th[140], 1.0);            // 141 N
+    v.SetThrusterGroupLevel(late, 0.5);          // 131, 132 and 133 N at half
+    v.SetThrusterGroupLevel(THGROUP_MAIN, 1.0);  // 9 and 10 N
+    EXPECT_DOUBLE_EQ(v.GetThrusterLevel(th[131]), 0.5);
+    EXPECT_DOUBLE_EQ(v.GetThrusterLevel(th[139]), 0.0);
+    EXPECT_DOUBLE_EQ(v.GetThrusterGroupLevel(late), 0.5);
+    v.SetThrusterLevel(th[132], 0.2);
+    EXPECT_DOUBLE_EQ(v.GetThrusterGroupLevel(THGROUP_RETRO), 0.4);
+    const double force_N = 141.0 + 0.5 * 131.0 + 0.2 * 132.0 + 0.5 * 133.0 + 9.0 + 10.0;
+    VECTOR3 dv = ExtraVelocity(v, twin);
+    EXPECT_NEAR(dv.y, force_N / v.GetMass(), 1e-3);
 }
 
 TEST_F(ThrustWorld, HoverThrustEqualToWeightHoldsAltitude) {

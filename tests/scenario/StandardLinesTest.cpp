@@ -34,7 +34,7 @@ class Lines : public ::testing::Test {
         for (double max : {500.0, 100.0}) {
             a->propulsion.propellants.push_back(std::make_unique<host::Propellant>());
             a->propulsion.propellants.back()->maxMass_kg = max;
-            a->propulsion.thrusters.push_back(std::make_unique<host::Thruster>());
+            a->propulsion.AddThruster();
             a->attach.docks.push_back(std::make_unique<host::DockPort>());
             b->attach.docks.push_back(std::make_unique<host::DockPort>());
         }

@@ -23,10 +23,10 @@ void Warn(const std::string& message) {
 }  // namespace
 
 UINT VESSEL::CreateAnimation(double initial_state) const {
-    auto a = std::make_unique<host::Animation>();
+    host::Vessel& v = host::RecordOf(*this);
+    auto a = std::make_unique<host::Animation>(v.animationStates.Add(initial_state));
     a->defaultState = initial_state;
-    a->state = initial_state;
-    host::RecordOf(*this).animations.push_back(std::move(a));
+    v.animations.push_back(std::move(a));
     return static_cast<UINT>(host::RecordOf(*this).animations.size() - 1);
 }
 
@@ -75,9 +75,9 @@ namespace {
 }  // namespace
 
 bool VESSEL::SetAnimation(UINT anim, double state) const {
-    host::Animation* a = FindAnimation(host::RecordOf(*this), anim);
-    if (!a) return false;
-    if (state != a->state) MoveTo(host::RecordOf(*this), *a, state);
+    host::Vessel& v = host::RecordOf(*this);
+    if (anim >= v.animationStates.size()) return false;
+    if (state != v.animationStates[anim]) MoveTo(v, *v.animations[anim], state);
     return true;
 }
 

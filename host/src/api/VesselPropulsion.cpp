@@ -39,8 +39,7 @@ ThrusterGroup* FindGroup(host::Vessel& v, THGROUP_HANDLE h, const char* call) {
 }
 // The first group of a type; none is no error (a vessel need not have every group).
 ThrusterGroup* GroupOfType(const host::Vessel& v, THGROUP_TYPE type) {
-    if (type >= 0 && type < host::Propulsion::kOwnGroupTypes)
-        return v.propulsion.firstOfType[type];
+    if (type >= 0 && type < host::Propulsion::kOwnGroupTypes) return v.propulsion.firstOfType[type];
     for (const auto& g : v.propulsion.groups)
         if (g->type == type) return g.get();
     return nullptr;
@@ -53,7 +52,7 @@ double Level01(double level) {
 double MeanLevel(const ThrusterGroup* g) {
     if (!g || g->thrusters.empty()) return 0.0;
     double sum = 0.0;
-    for (const Thruster* t : g->thrusters) sum += t->level;
+    for (const double* level : g->levels) sum += *level;
     return sum / static_cast<double>(g->thrusters.size());
 }
 
@@ -101,7 +100,7 @@ double VESSEL::GetTotalPropellantMass() const {
 THRUSTER_HANDLE VESSEL::CreateThruster(const VECTOR3& pos, const VECTOR3& dir, double maxth0,
                                        PROPELLANT_HANDLE hp, double isp0, double isp_ref,
                                        double p_ref) {
-    auto t = std::make_unique<Thruster>();
+    Thruster* t = &host::RecordOf(*this).propulsion.AddThruster();
     t->pos_m = pos;
     double len = std::sqrt(dir.x * dir.x + dir.y * dir.y + dir.z * dir.z);
     t->dir = len > 0.0 ? _V(dir.x / len, dir.y / len, dir.z / len) : _V(0, 0, 1);
@@ -110,9 +109,7 @@ THRUSTER_HANDLE VESSEL::CreateThruster(const VECTOR3& pos, const VECTOR3& dir, d
     t->ispRef_mps = isp_ref;
     t->pRef_Pa = p_ref;
     t->propellant = hp ? FindPropellant(host::RecordOf(*this), hp, "CreateThruster") : nullptr;
-    THRUSTER_HANDLE h = t.get();
-    host::RecordOf(*this).propulsion.thrusters.push_back(std::move(t));
-    return h;
+    return t;
 }
 
 DWORD VESSEL::GetThrusterCount() const {
@@ -145,7 +142,7 @@ THGROUP_HANDLE VESSEL::CreateThrusterGroup(THRUSTER_HANDLE* th, int nth, THGROUP
     g->type = type;
     for (int i = 0; th && i < nth; ++i)
         if (Thruster* t = FindThruster(host::RecordOf(*this), th[i], "CreateThrusterGroup"))
-            g->thrusters.push_back(t);
+            g->Add(*t);
     ThrusterGroup* h = g.get();
     host::Propulsion& p = host::RecordOf(*this).propulsion;
     p.groups.push_back(std::move(g));

@@ -43,7 +43,7 @@ double GroupLevel(const host::Vessel& v, THGROUP_TYPE type) {
     for (const auto& g : v.propulsion.groups) {
         if (g->type != type || g->thrusters.empty()) continue;
         double sum = 0.0;
-        for (const host::Thruster* t : g->thrusters) sum += t->level;
+        for (const double* level : g->levels) sum += *level;
         return sum / static_cast<double>(g->thrusters.size());
     }
     return 0.0;

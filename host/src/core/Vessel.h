@@ -11,6 +11,7 @@
 #include "attach/Attachments.h"
 #include "core/ClassConfig.h"
 #include "core/Handles.h"
+#include "core/StableSlots.h"
 #include "physics/Aerodynamics.h"
 #include "physics/FlightState.h"
 #include "physics/PhysicalParams.h"
@@ -60,6 +61,9 @@ class Vessel {
     Attachments attach;
     MeshSet meshes;
     std::vector<std::unique_ptr<Animation>> animations;
+    // The animations' states side by side, by id: a module sets every animation
+    // each step, most to where it stands, which this alone tells.
+    StableSlots animationStates;
     // Counts changes of animation states and components; a visual's mesh that
     // saw the current count is up to date.
     uint64_t animationChange = 1;

@@ -26,7 +26,7 @@ double GroupLevel(const Vessel& v, THGROUP_TYPE type) {
     for (const auto& g : v.propulsion.groups) {
         if (g->type != type || g->thrusters.empty()) continue;
         double sum = 0.0;
-        for (const Thruster* t : g->thrusters) sum += t->level;
+        for (const double* level : g->levels) sum += *level;
         return sum / static_cast<double>(g->thrusters.size());
     }
     return 0.0;
@@ -203,11 +203,15 @@ void AddThrust(Vessel& v, double p, double dt, Loads& loads) {
             if (d.prop == prop) return &d;
         return nullptr;
     };
-    for (const auto& th : v.propulsion.thrusters) {
-        if (th->level == 0.0) continue;  // idle: no force, no demand
+    const Propulsion& pr = v.propulsion;
+    const size_t count = pr.thrusters.size();
+    for (size_t i = 0; i < count; ++i) {
+        // Idle: no force, no demand. The dense levels spare the idle thruster's record.
+        if (pr.levels[i] == 0.0) continue;
+        const Thruster* th = pr.thrusters[i].get();
         double f = ThrusterForce(v, *th, p);
         if (f == 0.0) continue;
-        working.push_back({th.get(), f});
+        working.push_back({th, f});
         double isp = SpecificImpulse(*th, p) * th->propellant->efficiency;
         if (isp <= 0.0) continue;
         Demand* d = find(th->propellant);

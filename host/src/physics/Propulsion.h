@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "OrbiterAPI.h"
+#include "core/StableSlots.h"
 
 namespace host {
 
@@ -17,6 +18,10 @@ struct Propellant {
 };
 
 struct Thruster {
+    explicit Thruster(double& levelSlot) : level(levelSlot) {}
+    Thruster(const Thruster&) = delete;
+    Thruster& operator=(const Thruster&) = delete;
+
     VECTOR3 pos_m = {{0, 0, 0}};
     VECTOR3 dir = {{0, 0, 1}};  // unit vector, vessel frame
     double max0_N = 0.0;        // may be negative: the force then points against dir
@@ -24,22 +29,36 @@ struct Thruster {
     double ispRef_mps = 0.0;
     double pRef_Pa = 101.4e3;
     Propellant* propellant = nullptr;
-    double level = 0.0;  // 0..1, held until changed
+    double& level;  // 0..1, held until changed; its place is in Propulsion::levels
 };
 
 struct ThrusterGroup {
     THGROUP_TYPE type = THGROUP_USER;
     std::vector<Thruster*> thrusters;
+    std::vector<const double*> levels;  // the thrusters' levels, in the same order
+
+    void Add(Thruster& t) {
+        thrusters.push_back(&t);
+        levels.push_back(&t.level);
+    }
 };
 
 struct Propulsion {
     std::vector<std::unique_ptr<Propellant>> propellants;
     std::vector<std::unique_ptr<Thruster>> thrusters;
+    // The thrusters' levels side by side, in their order: every step reads
+    // them all, and most are 0, without going to each thruster.
+    StableSlots levels;
     std::vector<std::unique_ptr<ThrusterGroup>> groups;  // only ever added to
     // The first group of each of the simulator's own types, THGROUP_MAIN to
     // THGROUP_ATT_BACK, or none: modules ask for their groups by type every step.
     static constexpr int kOwnGroupTypes = THGROUP_ATT_BACK + 1;
     std::array<ThrusterGroup*, kOwnGroupTypes> firstOfType{};
+
+    Thruster& AddThruster() {
+        thrusters.push_back(std::make_unique<Thruster>(levels.Add(0.0)));
+        return *thrusters.back();
+    }
 };
 
 }  // namespace host

@@ -28,8 +28,12 @@ struct AnimationComponent {
 };
 
 struct Animation {
+    explicit Animation(double& stateSlot) : state(stateSlot) {}
+    Animation(const Animation&) = delete;
+    Animation& operator=(const Animation&) = delete;
+
     double defaultState = 0.0;  // the state at which groups are drawn unmoved
-    double state = 0.0;
+    double& state;              // its place is in the vessel's animationStates
     std::vector<std::unique_ptr<AnimationComponent>> components;
 };
 
