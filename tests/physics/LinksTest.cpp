@@ -83,6 +83,13 @@ TEST_F(LinksWorld, ChildHangsAtThePointMovesWithItsParentAndLeavesWhenDetached) 
     EXPECT_EQ(parent.GetAttachmentStatus(hook), nullptr);
     EXPECT_EQ(child.GetAttachmentStatus(eye), nullptr);
     EXPECT_FALSE(parent.DetachChild(hook));
+
+    // Steps with no link left on either, then the load goes back on the hook and
+    // hangs there as before.
+    Run(0.5);
+    ASSERT_TRUE(parent.AttachChild(child.GetHandle(), hook, eye));
+    Run(0.5);
+    check();
 }
 
 TEST_F(LinksWorld, AttachRefusesBusyPointsCyclesAndSelf) {
@@ -108,6 +115,13 @@ TEST_F(LinksWorld, AttachRefusesBusyPointsCyclesAndSelf) {
     world.CollectGarbage();
     EXPECT_EQ(b.GetAttachmentStatus(bDown), nullptr);
     world.Step();
+    // b still hangs from a, and its free point takes a new child.
+    EXPECT_EQ(b.GetAttachmentStatus(bUp), a.GetHandle());
+    VESSEL& d = FlyingBox("D", 100.0);
+    ATTACHMENTHANDLE dUp = d.CreateAttachment(true, _V(0, 1, 0), _V(0, 1, 0), _V(0, 0, 1), "X");
+    EXPECT_TRUE(b.AttachChild(d.GetHandle(), bDown, dUp));
+    world.Step();
+    EXPECT_VEC_NEAR(PointGlobal(d, _V(0, 1, 0)), PointGlobal(b, _V(0, -1, 0)), 1e-6);
 }
 
 TEST_F(LinksWorld, DockedVesselsMeetPortToPortAndMoveAsOne) {

@@ -35,6 +35,10 @@ struct Attachments {
     std::vector<std::unique_ptr<AttachmentPoint>> toParent;
     std::vector<std::unique_ptr<AttachmentPoint>> toChild;
     std::vector<std::unique_ptr<DockPort>> docks;
+    // False while no point or port of the vessel is linked, as for most vessels:
+    // the step's passes over links then pass it by without going to each point.
+    // Every link made sets it; DropStaleLinks clears it when it finds none left.
+    bool mayHaveLinks = false;
 };
 
 }  // namespace host

@@ -50,6 +50,7 @@ bool IsAncestor(const World& world, const Vessel& maybe, const Vessel& of) {
 }  // namespace
 
 Vessel* ParentOf(const World& world, const Vessel& child) {
+    if (!child.attach.mayHaveLinks) return nullptr;
     for (const auto& p : child.attach.toParent)
         if (p->peer)
             if (Vessel* parent = world.Find(p->peer)) return parent;
@@ -61,11 +62,18 @@ bool HasParent(const World& world, const Vessel& child) {
 }
 
 void DropStaleLinks(const World& world, Vessel& v) {
+    if (!v.attach.mayHaveLinks) return;
+    bool linked = false;
     for (auto* list : {&v.attach.toParent, &v.attach.toChild})
-        for (auto& p : *list)
+        for (auto& p : *list) {
             if (p->peer && !world.Find(p->peer)) p->peer = 0;
-    for (auto& d : v.attach.docks)
+            linked = linked || p->peer != 0;
+        }
+    for (auto& d : v.attach.docks) {
         if (d->mate && !world.Find(d->mate)) d->mate = 0;
+        linked = linked || d->mate != 0;
+    }
+    v.attach.mayHaveLinks = linked;
 }
 
 bool Attach(World& world, Vessel& parent, AttachmentPoint& toChild, Vessel& child,
@@ -88,6 +96,7 @@ bool Attach(World& world, Vessel& parent, AttachmentPoint& toChild, Vessel& chil
     toChild.peer = child.Id();
     toChild.peerIndex = indexIn(child.attach.toParent, &toParent);
     toParent.peer = parent.Id();
+    parent.attach.mayHaveLinks = child.attach.mayHaveLinks = true;
     toParent.peerIndex = indexIn(parent.attach.toChild, &toChild);
     PlaceChildren(world, parent);
     world.Emit(world.MakeEvent("attached")
@@ -113,6 +122,7 @@ bool Detach(World& world, Vessel& parent, AttachmentPoint& toChild, double vel) 
 }
 
 void PlaceChildren(const World& world, Vessel& v) {
+    if (!v.attach.mayHaveLinks) return;
     for (const auto& pp : v.attach.toChild) {
         Vessel* child = pp->peer ? world.Find(pp->peer) : nullptr;
         if (!child || pp->peerIndex >= child->attach.toParent.size()) continue;
@@ -139,6 +149,7 @@ bool Dock(World& world, Vessel& a, size_t portA, Vessel& b, size_t portB, bool m
     pa.matePort = portB;
     pb.mate = a.Id();
     pb.matePort = portA;
+    a.attach.mayHaveLinks = b.attach.mayHaveLinks = true;
     if (moveB) {
         PlaceAgainst(a, pa.pos, PointFrame(pa.dir, pa.rot), b, pb.pos, PointFrame(pb.dir, pb.rot),
                      kFaceToFace);
@@ -179,6 +190,7 @@ namespace {
 
 // Most vessels are docked to nobody; they need no group walked for them.
 bool HasMates(const Vessel& v) {
+    if (!v.attach.mayHaveLinks) return false;
     for (const auto& d : v.attach.docks)
         if (d->mate) return true;
     return false;

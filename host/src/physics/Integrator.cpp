@@ -48,6 +48,7 @@ struct Body {
 };
 
 void AddChildren(const World& world, Vessel& v, std::vector<Vessel*>& out) {
+    if (!v.attach.mayHaveLinks) return;
     for (const auto& p : v.attach.toChild) {
         Vessel* child = p->peer ? world.Find(p->peer) : nullptr;
         if (!child) continue;
