@@ -122,6 +122,40 @@ TEST_F(ThrustWorld, ManyThrustersEachBurnWithTheirOwnLevel) {
     EXPECT_NEAR(dv.y, force_N / v.GetMass(), 1e-3);
 }
 
+// A group's level by its type is the mean over the first group of the type,
+// small or large, early or late among the thrusters, empty or missing.
+TEST_F(ThrustWorld, GroupLevelByTypeIsTheFirstGroupsMeanWhateverItsSize) {
+    VESSEL& v = Box("ManyGroups");
+    PROPELLANT_HANDLE p = v.CreatePropellantResource(10.0);
+    std::vector<THRUSTER_HANDLE> th;
+    for (int i = 0; i < 300; ++i) th.push_back(v.CreateThruster(_V(0, 0, 0), _V(0, 0, 1), 1.0, p));
+    THGROUP_HANDLE eight = v.CreateThrusterGroup(th.data() + 20, 8, THGROUP_ATT_UP);
+    THRUSTER_HANDLE far[2] = {th[280], th[290]};
+    v.CreateThrusterGroup(far, 2, THGROUP_ATT_DOWN);
+    v.CreateThrusterGroup(th.data() + 5, 2, THGROUP_ATT_FORWARD);
+    v.CreateThrusterGroup(th.data() + 6, 1, THGROUP_ATT_FORWARD);  // a later one of the type
+    v.CreateThrusterGroup(nullptr, 0, THGROUP_ATT_LEFT);
+    v.SetThrusterGroupLevel(eight, 0.25);
+    v.SetThrusterLevel(th[20], 1.0);
+    v.SetThrusterLevel(th[280], 0.5);
+    v.SetThrusterLevel(th[6], 0.75);
+    struct Case {
+        THGROUP_TYPE type;
+        double level;
+    } cases[] = {
+        {THGROUP_ATT_UP, (1.0 + 7 * 0.25) / 8},
+        {THGROUP_ATT_DOWN, 0.25},
+        {THGROUP_ATT_FORWARD, 0.375},
+        {THGROUP_ATT_LEFT, 0.0},
+        {THGROUP_ATT_RIGHT, 0.0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(v.GetThrusterGroupLevel(c.type), c.level) << c.type;
+        if (THGROUP_HANDLE g = v.GetThrusterGroupHandle(c.type))
+            EXPECT_DOUBLE_EQ(v.GetThrusterGroupLevel(g), c.level) << c.type;
+    }
+}
+
 TEST_F(ThrustWorld, HoverThrustEqualToWeightHoldsAltitude) {
     VESSEL& v = FlyingBox("Hoverer", 100.0);
     PROPELLANT_HANDLE p = v.CreatePropellantResource(100.0);

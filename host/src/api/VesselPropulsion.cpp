@@ -146,8 +146,7 @@ THGROUP_HANDLE VESSEL::CreateThrusterGroup(THRUSTER_HANDLE* th, int nth, THGROUP
     ThrusterGroup* h = g.get();
     host::Propulsion& p = host::RecordOf(*this).propulsion;
     p.groups.push_back(std::move(g));
-    if (type >= 0 && type < host::Propulsion::kOwnGroupTypes && !p.firstOfType[type])
-        p.firstOfType[type] = h;
+    p.NoteGroup(*h);
     return h;
 }
 THGROUP_HANDLE VESSEL::GetThrusterGroupHandle(THGROUP_TYPE type) const {
@@ -180,5 +179,7 @@ double VESSEL::GetThrusterGroupLevel(THGROUP_HANDLE thg) const {
     return MeanLevel(FindGroup(host::RecordOf(*this), thg, "GetThrusterGroupLevel"));
 }
 double VESSEL::GetThrusterGroupLevel(THGROUP_TYPE type) const {
+    double level = 0.0;
+    if (host::RecordOf(*this).propulsion.OwnGroupLevel(type, level)) return level;
     return MeanLevel(GroupOfType(host::RecordOf(*this), type));
 }

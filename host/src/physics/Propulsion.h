@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -29,7 +30,8 @@ struct Thruster {
     double ispRef_mps = 0.0;
     double pRef_Pa = 101.4e3;
     Propellant* propellant = nullptr;
-    double& level;  // 0..1, held until changed; its place is in Propulsion::levels
+    double& level;    // 0..1, held until changed; its place is in Propulsion::levels
+    size_t slot = 0;  // that place's index
 };
 
 struct ThrusterGroup {
@@ -57,8 +59,47 @@ struct Propulsion {
 
     Thruster& AddThruster() {
         thrusters.push_back(std::make_unique<Thruster>(levels.Add(0.0)));
+        thrusters.back()->slot = levels.size() - 1;
         return *thrusters.back();
     }
+
+    // Makes g the first group of its own type, where it is the first.
+    void NoteGroup(ThrusterGroup& g) {
+        if (g.type < 0 || g.type >= kOwnGroupTypes || firstOfType[g.type]) return;
+        firstOfType[g.type] = &g;
+        OwnGroupSlots& own = ownGroupSlots[g.type];
+        own.count = OwnGroupSlots::kAskTheGroup;
+        if (g.thrusters.size() > OwnGroupSlots::kMax) return;
+        for (size_t i = 0; i < g.thrusters.size(); ++i) {
+            if (g.thrusters[i]->slot > UINT8_MAX) return;
+            own.slot[i] = static_cast<uint8_t>(g.thrusters[i]->slot);
+        }
+        own.count = static_cast<int8_t>(g.thrusters.size());
+    }
+
+    // The mean level of the first group of an own type, as the group's record
+    // gives it (0 without a group); false where only the record can tell.
+    bool OwnGroupLevel(int type, double& level) const {
+        if (type < 0 || type >= kOwnGroupTypes) return false;
+        const OwnGroupSlots& own = ownGroupSlots[type];
+        if (own.count < 0) return false;
+        double sum = 0.0;
+        for (int i = 0; i < own.count; ++i) sum += levels[own.slot[i]];
+        level = own.count > 0 ? sum / static_cast<double>(own.count) : 0.0;
+        return true;
+    }
+
+  private:
+    // Where the levels of the first group of each own type lie, for the small
+    // groups: modules ask for these every step, and the answer then needs no
+    // trip to the group's record.
+    struct OwnGroupSlots {
+        static constexpr int8_t kAskTheGroup = -1;
+        static constexpr size_t kMax = 7;
+        int8_t count = 0;  // no group yet: level 0
+        uint8_t slot[kMax] = {};
+    };
+    std::array<OwnGroupSlots, kOwnGroupTypes> ownGroupSlots{};
 };
 
 }  // namespace host
