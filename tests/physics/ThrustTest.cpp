@@ -151,8 +151,9 @@ TEST_F(ThrustWorld, GroupLevelByTypeIsTheFirstGroupsMeanWhateverItsSize) {
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(v.GetThrusterGroupLevel(c.type), c.level) << c.type;
-        if (THGROUP_HANDLE g = v.GetThrusterGroupHandle(c.type))
+        if (THGROUP_HANDLE g = v.GetThrusterGroupHandle(c.type)) {
             EXPECT_DOUBLE_EQ(v.GetThrusterGroupLevel(g), c.level) << c.type;
+        }
     }
 }
 
