@@ -46,24 +46,31 @@ MATRIX3 TiltAboutX(double e) {
 
 Planet::Planet(PlanetParams params) : params_(std::move(params)) {
     tilt_ = Mul(TurnAboutY(params_.lan_rad), TiltAboutX(params_.obliquity_rad));
+    rotationRate_radps_ = params_.sidRotPeriod_s != 0.0 ? 2.0 * PI / params_.sidRotPeriod_s : 0.0;
     SetTime(params_.lanMjd, 0.0);
-}
-
-double Planet::RotationRate() const {
-    return params_.sidRotPeriod_s != 0.0 ? 2.0 * PI / params_.sidRotPeriod_s : 0.0;
 }
 
 void Planet::SetTime(double mjd0, double simt) {
     // The whole turns since the epoch are dropped before the seconds of the run are
-    // added, so the angle keeps its precision over decades.
-    double turns = params_.sidRotPeriod_s != 0.0
-                       ? (mjd0 - params_.lanMjd) * kSecondsPerDay / params_.sidRotPeriod_s
-                       : 0.0;
-    turns -= std::floor(turns);
-    angle_rad_ = params_.sidRotOffset_rad + 2.0 * PI * turns + RotationRate() * simt;
+    // added, so the angle keeps its precision over decades. They depend on the
+    // start alone, which stays the same from step to step.
+    const bool sameStart = startTurnsKept_ && mjd0 == startMjd_;
+    // A step turns the planet to its end before the vessels move, and the world
+    // to the same time after: the second turn is the first one again.
+    if (sameStart && simt == simt_s_) return;
+    simt_s_ = simt;
+    if (!sameStart) {
+        double turns = params_.sidRotPeriod_s != 0.0
+                           ? (mjd0 - params_.lanMjd) * kSecondsPerDay / params_.sidRotPeriod_s
+                           : 0.0;
+        startTurns_ = turns - std::floor(turns);
+        startMjd_ = mjd0;
+        startTurnsKept_ = true;
+    }
+    angle_rad_ = params_.sidRotOffset_rad + 2.0 * PI * startTurns_ + rotationRate_radps_ * simt;
     rotation_ = Mul(tilt_, TurnAboutY(angle_rad_));
     // Ry(a) grows as Ry(a) [w] with w = (0, -1, 0) per radian in the planet's frame.
-    omega_radps_ = ToGlobal(_V(0, -RotationRate(), 0));
+    omega_radps_ = ToGlobal(_V(0, -rotationRate_radps_, 0));
 }
 
 VECTOR3 Planet::ToGlobal(const VECTOR3& p) const {

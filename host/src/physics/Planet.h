@@ -64,7 +64,7 @@ class Planet {
     double Radius() const { return params_.radius_m; }
     double GM() const { return params_.mass_kg * kGravitationalConstant; }
     // Angular speed of the rotation [rad/s].
-    double RotationRate() const;
+    double RotationRate() const { return rotationRate_radps_; }
 
     // Turns the planet to where it stands at simt seconds after MJD mjd0.
     void SetTime(double mjd0, double simt_s);
@@ -98,6 +98,13 @@ class Planet {
   private:
     PlanetParams params_;
     MATRIX3 tilt_;  // Ry(LAN) * Rx(obliquity): the equator's frame in the ecliptic frame
+    double rotationRate_radps_ = 0.0;
+    // The fraction of a turn the planet stands at at the run's start, for the
+    // start it was worked out for.
+    bool startTurnsKept_ = false;
+    double startMjd_ = 0.0;
+    double startTurns_ = 0.0;
+    double simt_s_ = 0.0;  // the time it stands at
     double angle_rad_ = 0.0;
     MATRIX3 rotation_;
     VECTOR3 omega_radps_;  // AngularVelocity at the current rotation
