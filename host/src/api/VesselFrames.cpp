@@ -112,11 +112,12 @@ DWORD VESSEL::GetFlightStatus() const {
         if (dock->mate) return status | 2u;
     return status;
 }
+// The air around the vessel: the atmosphere of its airflow, without the flow.
 double VESSEL::GetAtmDensity() const {
-    return AirflowOf(Earth(), host::RecordOf(*this)).atm.density_kgpm3;
+    return AtmosphereAt(VesselAltitude(Earth(), host::RecordOf(*this))).density_kgpm3;
 }
 double VESSEL::GetAtmPressure() const {
-    return AirflowOf(Earth(), host::RecordOf(*this)).atm.pressure_Pa;
+    return AtmosphereAt(VesselAltitude(Earth(), host::RecordOf(*this))).pressure_Pa;
 }
 double VESSEL::GetMachNumber() const {
     Airflow f = AirflowOf(Earth(), host::RecordOf(*this));
