@@ -130,8 +130,8 @@ TEST_F(ThrustWorld, GroupLevelByTypeIsTheFirstGroupsMeanWhateverItsSize) {
     std::vector<THRUSTER_HANDLE> th;
     for (int i = 0; i < 300; ++i) th.push_back(v.CreateThruster(_V(0, 0, 0), _V(0, 0, 1), 1.0, p));
     THGROUP_HANDLE eight = v.CreateThrusterGroup(th.data() + 20, 8, THGROUP_ATT_UP);
-    THRUSTER_HANDLE far[2] = {th[280], th[290]};
-    v.CreateThrusterGroup(far, 2, THGROUP_ATT_DOWN);
+    THRUSTER_HANDLE distant[2] = {th[280], th[290]};
+    v.CreateThrusterGroup(distant, 2, THGROUP_ATT_DOWN);
     v.CreateThrusterGroup(th.data() + 5, 2, THGROUP_ATT_FORWARD);
     v.CreateThrusterGroup(th.data() + 6, 1, THGROUP_ATT_FORWARD);  // a later one of the type
     v.CreateThrusterGroup(nullptr, 0, THGROUP_ATT_LEFT);
