@@ -50,10 +50,7 @@ double Level01(double level) {
 }
 
 double MeanLevel(const ThrusterGroup* g) {
-    if (!g || g->thrusters.empty()) return 0.0;
-    double sum = 0.0;
-    for (const double* level : g->levels) sum += *level;
-    return sum / static_cast<double>(g->thrusters.size());
+    return g ? g->MeanLevel() : 0.0;
 }
 
 }  // namespace

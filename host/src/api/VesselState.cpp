@@ -39,16 +39,6 @@ double FuelLevel(const host::Vessel& v) {
     return max > 0.0 ? m / max : 0.0;
 }
 
-double GroupLevel(const host::Vessel& v, THGROUP_TYPE type) {
-    for (const auto& g : v.propulsion.groups) {
-        if (g->type != type || g->thrusters.empty()) continue;
-        double sum = 0.0;
-        for (const double* level : g->levels) sum += *level;
-        return sum / static_cast<double>(g->thrusters.size());
-    }
-    return 0.0;
-}
-
 void SetGroupLevel(host::Vessel& v, THGROUP_TYPE type, double level) {
     for (const auto& g : v.propulsion.groups)
         if (g->type == type) {
@@ -143,8 +133,8 @@ void VESSEL::GetStatus(VESSELSTATUS& status) const {
     status.vrot = s.omega_radps;
     status.arot = ArotFromRotation(s.R);
     status.fuel = FuelLevel(host::RecordOf(*this));
-    status.eng_main = GroupLevel(host::RecordOf(*this), THGROUP_MAIN);
-    status.eng_hovr = GroupLevel(host::RecordOf(*this), THGROUP_HOVER);
+    status.eng_main = host::RecordOf(*this).propulsion.GroupLevel(THGROUP_MAIN);
+    status.eng_hovr = host::RecordOf(*this).propulsion.GroupLevel(THGROUP_HOVER);
     status.rbody = host::ToHandle(host::kPlanetId);
     status.port = -1;
     status.status = s.landed ? 1 : 0;

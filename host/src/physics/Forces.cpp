@@ -22,27 +22,20 @@ double SpecificImpulse(const Thruster& th, double p) {
     return std::fmax(0.0, th.isp_mps - (th.isp_mps - th.ispRef_mps) * p / th.pRef_Pa);
 }
 
-double GroupLevel(const Vessel& v, THGROUP_TYPE type) {
-    for (const auto& g : v.propulsion.groups) {
-        if (g->type != type || g->thrusters.empty()) continue;
-        double sum = 0.0;
-        for (const double* level : g->levels) sum += *level;
-        return sum / static_cast<double>(g->thrusters.size());
-    }
-    return 0.0;
-}
-
 // The level a control surface is driven to: its own level plus, where the
 // control-mode word allows, the pilot's attitude controls.
 double SurfaceLevel(const Vessel& v, AIRCTRL_TYPE type) {
     double level = v.aero.controlLevel[type];
     DWORD mode = v.params.adCtrlMode;
     if (type == AIRCTRL_ELEVATOR && (mode & 1))
-        level += GroupLevel(v, THGROUP_ATT_PITCHUP) - GroupLevel(v, THGROUP_ATT_PITCHDOWN);
+        level += v.propulsion.GroupLevel(THGROUP_ATT_PITCHUP) -
+                 v.propulsion.GroupLevel(THGROUP_ATT_PITCHDOWN);
     if (type == AIRCTRL_RUDDER && (mode & 2))
-        level += GroupLevel(v, THGROUP_ATT_YAWRIGHT) - GroupLevel(v, THGROUP_ATT_YAWLEFT);
+        level += v.propulsion.GroupLevel(THGROUP_ATT_YAWRIGHT) -
+                 v.propulsion.GroupLevel(THGROUP_ATT_YAWLEFT);
     if (type == AIRCTRL_AILERON && (mode & 4))
-        level += GroupLevel(v, THGROUP_ATT_BANKRIGHT) - GroupLevel(v, THGROUP_ATT_BANKLEFT);
+        level += v.propulsion.GroupLevel(THGROUP_ATT_BANKRIGHT) -
+                 v.propulsion.GroupLevel(THGROUP_ATT_BANKLEFT);
     return Clamp(level, -1.0, 1.0);
 }
 

@@ -43,6 +43,13 @@ struct ThrusterGroup {
         thrusters.push_back(&t);
         levels.push_back(&t.level);
     }
+    // The mean of its thrusters' levels; 0 for a group of none.
+    double MeanLevel() const {
+        if (levels.empty()) return 0.0;
+        double sum = 0.0;
+        for (const double* level : levels) sum += *level;
+        return sum / static_cast<double>(levels.size());
+    }
 };
 
 struct Propulsion {
@@ -56,6 +63,13 @@ struct Propulsion {
     // THGROUP_ATT_BACK, or none: modules ask for their groups by type every step.
     static constexpr int kOwnGroupTypes = THGROUP_ATT_BACK + 1;
     std::array<ThrusterGroup*, kOwnGroupTypes> firstOfType{};
+
+    // The mean level of the first group of a type that has thrusters, 0 without one.
+    double GroupLevel(THGROUP_TYPE type) const {
+        for (const auto& g : groups)
+            if (g->type == type && !g->thrusters.empty()) return g->MeanLevel();
+        return 0.0;
+    }
 
     Thruster& AddThruster() {
         thrusters.push_back(std::make_unique<Thruster>(levels.Add(0.0)));
