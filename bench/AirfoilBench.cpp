@@ -13,7 +13,8 @@ namespace {
 
 constexpr double kRadPerDeg = 0.017453292519943295;
 constexpr double kMach = 0.2;
-constexpr double kMachStep = 1e-6;  // each call its own Mach number, as steps of a flight bring them
+constexpr double kMachStep =
+    1e-6;  // each call its own Mach number, as steps of a flight bring them
 constexpr int kAngles = 1024;
 
 // Angles spread over the whole circle, in a scrambled order, as a flight
@@ -55,8 +56,10 @@ void Sweep(benchmark::State& state, F&& f) {
 
 using CoeffsFn = void (*)(VESSEL*, double, double, double, void*, double*, double*, double*);
 
-// Called through a pointer, as the host calls an airfoil's function.
+// Called through a pointer, as the host calls an airfoil's function. The
+// pointer is hidden from the compiler, so that no function is inlined here.
 void SweepCoeffs(benchmark::State& state, CoeffsFn coeffs) {
+    benchmark::DoNotOptimize(coeffs);
     // A new Mach number every call: no answer of the host is reused from the call before.
     Sweep(state, [coeffs](double a, double mach) {
         double cl, cm, cd;
@@ -67,32 +70,55 @@ void SweepCoeffs(benchmark::State& state, CoeffsFn coeffs) {
     });
 }
 
+const Table<airfoil::kVerticalPoints> kVerticalTable(airfoil::kVerticalDeg, airfoil::kVerticalCl);
+const Table<airfoil::kHorizontalPoints> kHorizontalTable(airfoil::kHorizontalDeg,
+                                                         airfoil::kHorizontalCl);
+
+// The floor in an airfoil's own form: the bare interpolation of the lift and
+// nothing else, called through a pointer as the functions are. It shows what
+// the call alone costs beside the inlined floor.
+template <const auto& table>
+void FloorCoeffs(VESSEL*, double angle, double, double, void*, double* cl, double* cm, double* cd) {
+    *cl = table(angle);
+    *cm = 0.0;
+    *cd = 0.0;
+}
+
 void BM_VerticalAirfoilCoeffs(benchmark::State& state) {
     SweepCoeffs(state, VerticalAirfoilCoeffs);
 }
+void BM_VerticalFloorCalled(benchmark::State& state) {
+    SweepCoeffs(state, FloorCoeffs<kVerticalTable>);
+}
 void BM_VerticalFloor(benchmark::State& state) {
-    static const Table<airfoil::kVerticalPoints> table(airfoil::kVerticalDeg, airfoil::kVerticalCl);
-    Sweep(state, [](double a, double) { benchmark::DoNotOptimize(table(a)); });
+    Sweep(state, [](double a, double) { benchmark::DoNotOptimize(kVerticalTable(a)); });
 }
 void BM_HorizontalAirfoilCoeffs(benchmark::State& state) {
     SweepCoeffs(state, HorizontalAirfoilCoeffs);
 }
+void BM_HorizontalFloorCalled(benchmark::State& state) {
+    SweepCoeffs(state, FloorCoeffs<kHorizontalTable>);
+}
 void BM_HorizontalFloor(benchmark::State& state) {
-    static const Table<airfoil::kHorizontalPoints> table(airfoil::kHorizontalDeg,
-                                                         airfoil::kHorizontalCl);
-    Sweep(state, [](double a, double) { benchmark::DoNotOptimize(table(a)); });
+    Sweep(state, [](double a, double) { benchmark::DoNotOptimize(kHorizontalTable(a)); });
 }
 
 BENCHMARK(BM_VerticalAirfoilCoeffs);
+BENCHMARK(BM_VerticalFloorCalled);
 BENCHMARK(BM_VerticalFloor);
 BENCHMARK(BM_HorizontalAirfoilCoeffs);
+BENCHMARK(BM_HorizontalFloorCalled);
 BENCHMARK(BM_HorizontalFloor);
 
 const int kSummary = bench::AddSummary("Airfoils (ns a call)", [] {
     bench::Figure("VerticalAirfoilCoeffs", bench::Ns("BM_VerticalAirfoilCoeffs"), "ns",
                   "interpolation", bench::Ns("BM_VerticalFloor"), "within 2x the floor");
+    bench::Figure("VerticalAirfoilCoeffs", bench::Ns("BM_VerticalAirfoilCoeffs"), "ns",
+                  "interpolation called as an airfoil", bench::Ns("BM_VerticalFloorCalled"), "");
     bench::Figure("HorizontalAirfoilCoeffs", bench::Ns("BM_HorizontalAirfoilCoeffs"), "ns",
                   "interpolation", bench::Ns("BM_HorizontalFloor"), "within 2x the floor");
+    bench::Figure("HorizontalAirfoilCoeffs", bench::Ns("BM_HorizontalAirfoilCoeffs"), "ns",
+                  "interpolation called as an airfoil", bench::Ns("BM_HorizontalFloorCalled"), "");
 });
 
 }  // namespace

@@ -17,11 +17,12 @@ using namespace airfoil;
 
 constexpr double kRadPerDeg = 0.017453292519943295;
 
-// Every breakpoint of a table lies on a whole multiple of its bucket width, so
-// a bucket of the circle lies inside one interval and the bucket an angle falls
-// into names its interval directly.
+// Every breakpoint of the vertical table lies on a whole multiple of the bucket
+// width, so a bucket of the circle lies inside one interval and the bucket an
+// angle falls into names its interval directly. The horizontal table's eight
+// breakpoints are searched plainly: measured, that is faster than a bucket
+// (13 against 19 ns a call).
 constexpr double kVerticalBucketDeg = 5.0;
-constexpr double kHorizontalBucketDeg = 45.0;
 constexpr int kMaxBuckets = 73;  // 360 / 5, and one for +180 itself
 
 struct Breakpoints {
@@ -33,7 +34,7 @@ struct Breakpoints {
 
 Breakpoints gVertical;
 bool gVerticalBuilt = false;
-Breakpoints gHorizontal;
+double gHorizontalRad[kHorizontalPoints];
 bool gHorizontalBuilt = false;
 
 // The smallest i with angle <= breakpoint[i + 1], within 0..n-2, searched from
@@ -44,9 +45,13 @@ int FindInterval(const double* rad, int n, double angle) {
     return i;
 }
 
+void BuildRadians(const double* deg, int n, double* rad) {
+    for (int i = 0; i < n; ++i) rad[i] = deg[i] * kRadPerDeg;
+}
+
 void BuildBreakpoints(const double* deg, int n, double bucketDeg, Breakpoints& b, bool& built) {
     if (built) return;
-    for (int i = 0; i < n; ++i) b.rad[i] = deg[i] * kRadPerDeg;
+    BuildRadians(deg, n, b.rad);
     b.bucketCount = static_cast<int>(360.0 / bucketDeg) + 1;
     b.bucketsPerRad = 1.0 / (bucketDeg * kRadPerDeg);
     // The bucket's middle is far from any breakpoint, so rounding cannot move
@@ -124,10 +129,12 @@ void VerticalAirfoilCoeffs(VESSEL*, double aoa, double M, double, void*, double*
 
 void HorizontalAirfoilCoeffs(VESSEL*, double beta, double M, double, void*, double* cl, double* cm,
                              double* cd) {
-    BuildBreakpoints(kHorizontalDeg, kHorizontalPoints, kHorizontalBucketDeg, gHorizontal,
-                     gHorizontalBuilt);
-    const double* rad = gHorizontal.rad;
-    const int i = FindIntervalFast(gHorizontal, kHorizontalPoints, beta);
+    if (!gHorizontalBuilt) {
+        BuildRadians(kHorizontalDeg, kHorizontalPoints, gHorizontalRad);
+        gHorizontalBuilt = true;
+    }
+    const double* rad = gHorizontalRad;
+    const int i = FindInterval(rad, kHorizontalPoints, beta);
     const double lift = kHorizontalCl[i] + (kHorizontalCl[i + 1] - kHorizontalCl[i]) *
                                                (beta - rad[i]) / (rad[i + 1] - rad[i]);
     *cl = lift;
