@@ -191,6 +191,9 @@ class OAPIFUNC VESSEL {
     // The host's own record of the vessel: opaque here, reached by the host alone.
     friend struct VesselRecordAccess;
     void* record_;
+    // The class name as the record hands it out, kept here: the scans ask every
+    // vessel for it and need not reach the record.
+    char* className_;
     int flightModel_;
 };
 

@@ -263,5 +263,21 @@ TEST_F(FramesWorld, EmptyMassThroughTheObjectHandle) {
     EXPECT_DOUBLE_EQ(v.GetEmptyMass(), 6480.5);
 }
 
+TEST_F(FramesWorld, EveryVesselKeepsItsClassNameWhenOthersOfItsClassGo) {
+    VESSEL& first = Box("First");
+    VESSELSTATUS s;
+    first.GetStatus(s);
+    OBJHANDLE other = oapiCreateVessel("Carrier", "CargoCarrier", s);
+    ASSERT_NE(other, nullptr);
+    VESSEL& second = Box("Second");
+    EXPECT_STREQ(oapiGetVesselInterface(other)->GetClassName(), "CargoCarrier");
+    // The class name outlives the vessel of its class that came first.
+    oapiDeleteVessel(first.GetHandle());
+    world.Step();
+    EXPECT_STREQ(second.GetClassName(), "PlainBox");
+    EXPECT_STREQ(Box("Third").GetClassName(), "PlainBox");
+    EXPECT_STREQ(oapiGetVesselInterface(other)->GetClassName(), "CargoCarrier");
+}
+
 }  // namespace
 }  // namespace flighttest

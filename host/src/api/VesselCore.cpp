@@ -23,7 +23,10 @@ host::Vessel* Resolve(OBJHANDLE h) {
 
 }  // namespace
 
-VESSEL::VESSEL(OBJHANDLE hVessel, int fmodel) : record_(Resolve(hVessel)), flightModel_(fmodel) {}
+VESSEL::VESSEL(OBJHANDLE hVessel, int fmodel)
+    : record_(Resolve(hVessel)),
+      className_(static_cast<host::Vessel*>(record_)->ClassNameBuffer()),
+      flightModel_(fmodel) {}
 
 VESSEL::~VESSEL() = default;
 
@@ -34,7 +37,7 @@ char* VESSEL::GetName() const {
     return host::RecordOf(*this).NameBuffer();
 }
 char* VESSEL::GetClassName() const {
-    return host::RecordOf(*this).ClassNameBuffer();
+    return className_;
 }
 int VESSEL::GetFlightModel() const {
     return flightModel_;

@@ -35,9 +35,11 @@ class Vessel {
     OBJHANDLE Handle() const { return ToHandle(id_); }
     const std::string& Name() const { return name_; }
     const std::string& ClassName() const { return className_; }
-    // Buffers the VESSEL interface hands out as char*.
+    // Buffers the VESSEL interface hands out as char*. The class name's is the
+    // one its world shares among the vessels of the class, once it is set.
     char* NameBuffer() { return name_.data(); }
-    char* ClassNameBuffer() { return className_.data(); }
+    char* ClassNameBuffer() { return sharedClassName_ ? sharedClassName_ : className_.data(); }
+    void ShareClassName(char* chars) { sharedClassName_ = chars; }
 
     VESSEL* Interface() const { return iface_; }
     VESSEL2* Interface2() const { return iface2_; }
@@ -93,6 +95,7 @@ class Vessel {
     ObjectId id_;
     std::string name_;
     std::string className_;
+    char* sharedClassName_ = nullptr;
     VESSEL* iface_ = nullptr;
     VESSEL2* iface2_ = nullptr;
     Module* module_ = nullptr;

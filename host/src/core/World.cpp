@@ -123,6 +123,9 @@ Vessel* World::CreateVessel(const VesselCreation& how, std::string& error) {
     // constructor finds it by handle.
     auto owned = std::make_unique<Vessel>(nextId_++, how.name, how.className);
     Vessel* v = owned.get();
+    // Every vessel of a class hands out the same class name: a scan reads it
+    // for every vessel, and a few shared names stay in the nearest cache.
+    v->ShareClassName(classNames_.try_emplace(how.className, how.className).first->second.data());
     v->config = std::move(config);
     v->absentModule = absentModule;
     v->SetFlightModel(1);

@@ -145,6 +145,8 @@ class World {
     // until CollectGarbage, so callers holding its interface stay safe.
     void Unregister(Vessel* v);
 
+    // The class names the vessels share, by class; they outlive every vessel.
+    std::map<std::string, std::string, std::less<>> classNames_;
     std::vector<std::unique_ptr<Vessel>> owned_;
     std::vector<Vessel*> order_;
     // By id: ids are given out in order and never again, so a vessel's slot is
