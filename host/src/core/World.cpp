@@ -136,6 +136,7 @@ Vessel* World::CreateVessel(const VesselCreation& how, std::string& error) {
     if (byId_.size() <= slot) {
         byId_.resize(slot + 1, nullptr);
         interfaceById_.resize(slot + 1, nullptr);
+        callbacksById_.resize(slot + 1, nullptr);
     }
     byId_[slot] = v;
     byName_[v->Name()] = v;
@@ -154,6 +155,7 @@ Vessel* World::CreateVessel(const VesselCreation& how, std::string& error) {
     }
     v->SetInterface(iface, module);
     interfaceById_[slot] = iface;
+    callbacksById_[slot] = v->Interface2();
 
     VESSEL2* cb = v->Interface2();
     if (cb) cb->clbkSetClassCaps(static_cast<FILEHANDLE>(&v->config));
@@ -200,6 +202,7 @@ void World::Unregister(Vessel* v) {
     const size_t slot = static_cast<size_t>(v->Id()) - kFirstVesselId;
     byId_[slot] = nullptr;
     interfaceById_[slot] = nullptr;
+    callbacksById_[slot] = nullptr;
     if (auto it = byName_.find(v->Name()); it != byName_.end() && it->second == v)
         byName_.erase(it);
     if (auto it = std::find(order_.begin(), order_.end(), v); it != order_.end()) {
@@ -259,14 +262,14 @@ void World::Step() {
     simdt_ = dt;
     // Callbacks may create or delete vessels: walk a snapshot of the ids and skip
     // whoever is gone by the time its turn comes. The snapshot keeps its room
-    // from step to step.
+    // from step to step. Both come from the world's tables, so that the passes
+    // go to no vessel record.
     std::vector<ObjectId>& ids = stepIds_;
     ids.clear();
-    for (Vessel* v : order_) ids.push_back(v->Id());
+    for (OBJHANDLE h : orderHandles_) ids.push_back(ToId(h));
 
     for (ObjectId id : ids) {
-        if (Vessel* v = Find(id); v && v->Interface2())
-            v->Interface2()->clbkPreStep(simt_, dt, Mjd());
+        if (VESSEL2* cb = CallbacksOf(id)) cb->clbkPreStep(simt_, dt, Mjd());
     }
     physics::Integrate(*this, dt);
     simt_ += dt;
@@ -278,8 +281,7 @@ void World::Step() {
     }
     ++steps_;
     for (ObjectId id : ids) {
-        if (Vessel* v = Find(id); v && v->Interface2())
-            v->Interface2()->clbkPostStep(simt_, dt, Mjd());
+        if (VESSEL2* cb = CallbacksOf(id)) cb->clbkPostStep(simt_, dt, Mjd());
     }
     CollectGarbage();
     ui::DrawFrame(*this);

@@ -71,6 +71,13 @@ class World {
         return id >= kFirstVesselId && slot < interfaceById_.size() ? interfaceById_[slot]
                                                                     : nullptr;
     }
+    // The interface that takes a vessel's callbacks; null for a vessel gone,
+    // not yet made, or whose interface takes none.
+    VESSEL2* CallbacksOf(ObjectId id) const {
+        const size_t slot = static_cast<size_t>(id) - kFirstVesselId;
+        return id >= kFirstVesselId && slot < callbacksById_.size() ? callbacksById_[slot]
+                                                                    : nullptr;
+    }
     const std::vector<Vessel*>& Vessels() const { return order_; }
     void RunPostCreation(Vessel& v);
     // Destroys vessels deleted since the last call (their interfaces via ovcExit).
@@ -155,6 +162,7 @@ class World {
     std::vector<Vessel*> byId_;
     std::vector<OBJHANDLE> orderHandles_;  // the handles of order_, in its order
     std::vector<VESSEL*> interfaceById_;   // slot as in byId_; empty until the module made it
+    std::vector<VESSEL2*> callbacksById_;  // the same interfaces where they take callbacks
     std::vector<ObjectId> stepIds_;        // Step's snapshot of the vessels
     // Names are unique in a world: CreateVessel refuses a second vessel of a name.
     struct NameHash {
