@@ -181,6 +181,15 @@ TEST_F(FlightWorld, ForceAddedOnceActsForOneStepOnly) {
     b.GetGlobalVel(vb);
     // 1.2 m/s^2 for one step of 1/60 s.
     EXPECT_NEAR(InPlanetFrame(Sub(va, vb)).y, 1.2 / 60.0, 1e-6);
+    // A second push acts once again, beside a pushed vessel deleted before its step.
+    VESSEL& gone = FreeBox("Gone", 400e3);
+    gone.AddForce(_V(0, 0, 600.0), _V(0, 0, 0));
+    a.AddForce(_V(0, 0, 600.0), _V(0, 0, 0));
+    oapiDeleteVessel(gone.GetHandle());
+    Run(1.0);
+    a.GetGlobalVel(va);
+    b.GetGlobalVel(vb);
+    EXPECT_NEAR(InPlanetFrame(Sub(va, vb)).y, 2 * 1.2 / 60.0, 1e-6);
 }
 
 TEST_F(FlightWorld, CircularOrbitKeepsItsEnergy) {

@@ -110,6 +110,7 @@ void VESSEL::SetMaxWheelbrakeForce(double f) {
 // Forces for the current step: they act in the next integration, then are cleared.
 void VESSEL::AddForce(const VECTOR3& F, const VECTOR3& r) {
     host::FlightState& s = host::RecordOf(*this).state;
+    host::api::CurrentWorld().NoteAddedForce(host::RecordOf(*this));
     s.addedForce_N.x += F.x;
     s.addedForce_N.y += F.y;
     s.addedForce_N.z += F.z;

@@ -194,6 +194,23 @@ void World::WarnAbsentModule(const std::string& className, const std::string& mo
          " is not here; its vessels are plain vessels from the class configuration");
 }
 
+void World::NoteAddedForce(Vessel& v) {
+    if (v.state.forceAdded) return;
+    v.state.forceAdded = true;
+    addedForces_.push_back(v.Id());
+}
+
+void World::ClearAddedForces() {
+    for (ObjectId id : addedForces_) {
+        Vessel* v = Find(id);
+        if (!v) continue;  // deleted since
+        v->state.addedForce_N = _V(0, 0, 0);
+        v->state.addedTorque_Nm = _V(0, 0, 0);
+        v->state.forceAdded = false;
+    }
+    addedForces_.clear();
+}
+
 void World::RunPostCreation(Vessel& v) {
     if (VESSEL2* cb = v.Interface2()) cb->clbkPostCreation();
 }

@@ -71,6 +71,10 @@ class World {
         return id >= kFirstVesselId && slot < interfaceById_.size() ? interfaceById_[slot]
                                                                     : nullptr;
     }
+    // Vessels given forces with AddForce since the last integration: it clears
+    // theirs alone, where a pass over every vessel would go to each record.
+    void NoteAddedForce(Vessel& v);
+    void ClearAddedForces();
     // The interface that takes a vessel's callbacks; null for a vessel gone,
     // not yet made, or whose interface takes none.
     VESSEL2* CallbacksOf(ObjectId id) const {
@@ -164,6 +168,7 @@ class World {
     std::vector<VESSEL*> interfaceById_;   // slot as in byId_; empty until the module made it
     std::vector<VESSEL2*> callbacksById_;  // the same interfaces where they take callbacks
     std::vector<ObjectId> stepIds_;        // Step's snapshot of the vessels
+    std::vector<ObjectId> addedForces_;    // NoteAddedForce's vessels, each once
     // Names are unique in a world: CreateVessel refuses a second vessel of a name.
     struct NameHash {
         using is_transparent = void;

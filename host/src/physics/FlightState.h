@@ -29,6 +29,7 @@ struct FlightState {
     // Forces added with AddForce: act in the next integration only.
     VECTOR3 addedForce_N = {{0, 0, 0}};    // vessel frame
     VECTOR3 addedTorque_Nm = {{0, 0, 0}};  // vessel frame, about the centre of gravity
+    bool forceAdded = false;               // the world lists it until the integration clears them
 };
 
 }  // namespace host

@@ -148,10 +148,7 @@ void Integrate(World& world, double dt) {
         attach::PlaceDockGroup(world, *b.leader);
         for (Vessel* m : b.members) attach::PlaceChildren(world, *m);
     }
-    for (Vessel* v : vessels) {
-        v->state.addedForce_N = _V(0, 0, 0);
-        v->state.addedTorque_Nm = _V(0, 0, 0);
-    }
+    world.ClearAddedForces();
 }
 
 }  // namespace host::physics
