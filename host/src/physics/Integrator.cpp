@@ -41,7 +41,9 @@ VECTOR3 AngularAcceleration(const VECTOR3& pmi, double mass, const VECTOR3& w, c
 // them, led by the first of the docked ones. Its mass and forces are theirs together.
 struct Body {
     Vessel* leader = nullptr;
-    std::vector<Vessel*> members;     // the docked ones, leader first
+    // The docked ones, leader first: a run of the step's member list, which
+    // all bodies share so that a lone vessel's body needs no list of its own.
+    size_t firstMember = 0, memberCount = 0;
     VECTOR3 force_N = {{0, 0, 0}};    // global, without gravity
     VECTOR3 torque_Nm = {{0, 0, 0}};  // leader's frame, about its centre
     double mass_kg = 0.0;
@@ -57,20 +59,25 @@ void AddChildren(const World& world, Vessel& v, std::vector<Vessel*>& out) {
     }
 }
 
-// Fills b in place (its lists keep their room from step to step).
-void Gather(World& world, Vessel& leader, double dt, Body& b, std::vector<Vessel*>& parts) {
+// Fills b in place and adds its members to the step's list (the lists keep
+// their room from step to step).
+void Gather(World& world, Vessel& leader, double dt, Body& b, std::vector<Vessel*>& members,
+            std::vector<Vessel*>& parts) {
     b.leader = &leader;
     b.force_N = _V(0, 0, 0);
     b.torque_Nm = _V(0, 0, 0);
     b.mass_kg = 0.0;
-    b.members.clear();
+    b.firstMember = members.size();
     if (leader.attach.docks.empty()) {
-        b.members.push_back(&leader);
+        members.push_back(&leader);
     } else {
-        b.members = attach::DockGroup(world, leader);
+        const std::vector<Vessel*> group = attach::DockGroup(world, leader);
+        members.insert(members.end(), group.begin(), group.end());
     }
-    parts.assign(b.members.begin(), b.members.end());
-    for (Vessel* m : b.members) AddChildren(world, *m, parts);
+    b.memberCount = members.size() - b.firstMember;
+    parts.assign(members.begin() + static_cast<std::ptrdiff_t>(b.firstMember), members.end());
+    for (size_t i = 0; i < b.memberCount; ++i)
+        AddChildren(world, *members[b.firstMember + i], parts);
     for (Vessel* m : parts) {
         Loads loads = StepLoads(world.Earth(), *m, dt);
         VECTOR3 f = Mul(m->state.R, loads.force_N);
@@ -129,15 +136,16 @@ double MassOf(const Vessel& v) {
 
 void Integrate(World& world, double dt) {
     // Buffers kept from step to step: a step allocates nothing once warm.
-    static std::vector<Vessel*> vessels, parts;
+    static std::vector<Vessel*> vessels, members, parts;
     static std::vector<Body> bodies;
     vessels.assign(world.Vessels().begin(), world.Vessels().end());
     for (Vessel* v : vessels) attach::DropStaleLinks(world, *v);
     size_t count = 0;
+    members.clear();
     for (Vessel* v : vessels) {
         if (attach::HasParent(world, *v) || attach::DockLeader(world, *v) != v) continue;
         if (bodies.size() <= count) bodies.emplace_back();
-        Gather(world, *v, dt, bodies[count++], parts);
+        Gather(world, *v, dt, bodies[count++], members, parts);
     }
     // The forces were taken where the planet stood at the step's start; the
     // bodies move through the step and meet the ground where it stands at its end.
@@ -146,7 +154,8 @@ void Integrate(World& world, double dt) {
         Body& b = bodies[i];
         Advance(world, b, dt);
         attach::PlaceDockGroup(world, *b.leader);
-        for (Vessel* m : b.members) attach::PlaceChildren(world, *m);
+        for (size_t j = 0; j < b.memberCount; ++j)
+            attach::PlaceChildren(world, *members[b.firstMember + j]);
     }
     world.ClearAddedForces();
 }
