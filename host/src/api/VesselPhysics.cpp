@@ -91,9 +91,7 @@ void VESSEL::SetTrimScale(double scale) {
 // A landed vessel stands on its new points at once, at the same place and heading.
 void VESSEL::SetTouchdownPoints(const VECTOR3& pt1, const VECTOR3& pt2, const VECTOR3& pt3) {
     host::PhysicalParams& p = host::RecordOf(*this).params;
-    p.touchdown[0] = pt1;
-    p.touchdown[1] = pt2;
-    p.touchdown[2] = pt3;
+    p.touchdown.Set(pt1, pt2, pt3);
     host::FlightState& s = host::RecordOf(*this).state;
     if (s.landed)
         host::physics::PlaceLanded(host::api::CurrentWorld().Earth(), host::RecordOf(*this),

@@ -35,14 +35,10 @@ TouchdownPlane TouchdownPlaneOf(const VECTOR3 (&pts)[3]) {
 
 const TouchdownPlane& TouchdownPlaneOf(const Vessel& v) {
     KeptTouchdownPlane& kept = v.keptTouchdownPlane;
-    const VECTOR3(&pts)[3] = v.params.touchdown;
-    auto same = [](const VECTOR3& a, const VECTOR3& b) {
-        return a.x == b.x && a.y == b.y && a.z == b.z;
-    };
-    if (!kept.valid || !same(pts[0], kept.pts[0]) || !same(pts[1], kept.pts[1]) ||
-        !same(pts[2], kept.pts[2])) {
-        kept.plane = TouchdownPlaneOf(pts);
-        for (int i = 0; i < 3; ++i) kept.pts[i] = pts[i];
+    const TouchdownPoints& points = v.params.touchdown;
+    if (!kept.valid || kept.stamp != points.Stamp()) {
+        kept.plane = TouchdownPlaneOf(points.All());
+        kept.stamp = points.Stamp();
         kept.valid = true;
     }
     return kept.plane;

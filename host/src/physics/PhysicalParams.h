@@ -2,6 +2,7 @@
 #pragma once
 
 #include "OrbiterAPI.h"
+#include "physics/TouchdownPoints.h"
 
 namespace host {
 
@@ -19,7 +20,7 @@ struct PhysicalParams {
     double bankMomentScale = 0.0;
     VECTOR3 pmi_m2 = {{1.0, 1.0, 1.0}};  // mass-normalised principal moments of inertia
     double trimScale = 0.0;              // stored and reported
-    VECTOR3 touchdown[3] = {{{0, -1, 1}}, {{-1, -1, -1}}, {{1, -1, -1}}};  // vessel frame [m]
+    TouchdownPoints touchdown;
     bool transponder = false;
     double maxWheelbrakeForce_N = 0.0;  // slows a vessel sliding on its touchdown points
     // Control-mode word. Bits 0..2 let the attitude controls drive the elevators,

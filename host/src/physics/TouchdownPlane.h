@@ -2,6 +2,8 @@
 // for the points it has.
 #pragma once
 
+#include <cstdint>
+
 #include "OrbiterAPI.h"
 
 namespace host::physics {
@@ -12,11 +14,11 @@ struct TouchdownPlane {
     MATRIX3 tilt = {{1, 0, 0, 0, 1, 0, 0, 0, 1}};  // takes the normal onto the y axis
 };
 
-// A vessel's plane with the points it was made from: a landed vessel asks for
-// its plane several times a step, and its points rarely change.
+// A vessel's plane with the stamp of the points it was made from: a landed
+// vessel asks for its plane several times a step, and its points rarely change.
 struct KeptTouchdownPlane {
     bool valid = false;
-    VECTOR3 pts[3];
+    std::uint64_t stamp = 0;
     TouchdownPlane plane;
 };
 
