@@ -21,7 +21,7 @@ constexpr double kRadPerDeg = 0.017453292519943295;
 // width, so a bucket of the circle lies inside one interval and the bucket an
 // angle falls into names its interval directly. The horizontal table's eight
 // breakpoints are searched plainly: measured, that is faster than a bucket
-// (13 against 19 ns a call).
+// (15 against 20 to 26 ns a call).
 constexpr double kVerticalBucketDeg = 5.0;
 constexpr int kMaxBuckets = 73;  // 360 / 5, and one for +180 itself
 
