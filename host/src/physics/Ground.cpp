@@ -53,26 +53,22 @@ void LandedPoseInPlanet(const Planet& planet, const TouchdownPlane& plane, doubl
     pos = Planet::UpInPlanet(lng, lat) * (planet.Radius() + plane.cogElev_m);
 }
 
-bool SamePlane(const TouchdownPlane& a, const TouchdownPlane& b) {
-    if (a.cogElev_m != b.cogElev_m) return false;
-    for (int i = 0; i < 9; ++i)
-        if (a.tilt.data[i] != b.tilt.data[i]) return false;
-    return true;
-}
-
-// The pose of a landed vessel, from the one kept with it while it stands at
-// one place on one plane: the same numbers as worked out afresh.
-void KeptLandedPoseOf(const Planet& planet, const Vessel& v, const TouchdownPlane& plane,
-                      double lng, double lat, double hdg, VECTOR3& pos, MATRIX3& R) {
+// The pose of a landed vessel on its touchdown plane, from the one kept with
+// it while it stands at one place on the same points: the same numbers as
+// worked out afresh.
+void KeptLandedPoseOf(const Planet& planet, const Vessel& v, double lng, double lat, double hdg,
+                      VECTOR3& pos, MATRIX3& R) {
+    const TouchdownPlane& plane = TouchdownPlaneOf(v);
+    const std::uint64_t points = v.params.touchdown.Stamp();
     KeptLandedPose& k = v.keptLandedPose;
     if (!k.valid || k.lng_rad != lng || k.lat_rad != lat || k.hdg_rad != hdg ||
-        k.radius_m != planet.Radius() || !SamePlane(k.plane, plane)) {
+        k.radius_m != planet.Radius() || k.pointsStamp != points) {
         LandedPoseInPlanet(planet, plane, lng, lat, hdg, k.pos_m, k.R);
         k.lng_rad = lng;
         k.lat_rad = lat;
         k.hdg_rad = hdg;
         k.radius_m = planet.Radius();
-        k.plane = plane;
+        k.pointsStamp = points;
         k.valid = true;
     }
     R = Mul(planet.Rotation(), k.R);
@@ -103,7 +99,7 @@ void PlaceLanded(const Planet& planet, Vessel& v, double lng, double lat, double
     s.lng_rad = lng;
     s.lat_rad = lat;
     s.hdg_rad = hdg;
-    KeptLandedPoseOf(planet, v, TouchdownPlaneOf(v), lng, lat, hdg, s.pos_m, s.R);
+    KeptLandedPoseOf(planet, v, lng, lat, hdg, s.pos_m, s.R);
     s.vel_mps = planet.SurfaceVelocity(s.pos_m);
     s.omega_radps = TMul(s.R, planet.AngularVelocity());
 }
@@ -153,7 +149,7 @@ static void RestOnGround(World& world, Vessel& v, double normal_N, double mass, 
                        .Num("lat", sf.lat_rad * DEG));
         return;
     }
-    KeptLandedPoseOf(planet, v, plane, sf.lng_rad, sf.lat_rad, hdg, s.pos_m, s.R);
+    KeptLandedPoseOf(planet, v, sf.lng_rad, sf.lat_rad, hdg, s.pos_m, s.R);
     s.vel_mps = planet.SurfaceVelocity(s.pos_m) + horizontal * (slowed / speed);
     s.omega_radps = TMul(s.R, planet.AngularVelocity());
 }
