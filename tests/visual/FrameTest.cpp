@@ -109,12 +109,15 @@ TEST_F(Frame, KeepsOneVisualPerVesselAndReplacesIt) {
     ASSERT_EQ(a.calls.size(), 4u);
     EXPECT_EQ(a.calls[3].what, "destroyed");
     EXPECT_EQ(*oapiObjectVisualPtr(a.GetHandle()), nullptr);
+    host::ui::DrawFrame(world);  // A, still in the world, gets a new one
+    ASSERT_EQ(a.calls.size(), 5u);
+    EXPECT_EQ(a.calls[4].what, "created");
 
     HudVessel& b = Make("B");  // a vessel created later gets its visual on the next frame
     host::ui::DrawFrame(world);
     ASSERT_EQ(b.calls.size(), 1u);
-    EXPECT_NE(b.calls[0].vis, a.calls[2].vis);
-    EXPECT_EQ(a.calls.size(), 5u);  // A, still in the world, got a new one
+    EXPECT_NE(b.calls[0].vis, a.calls[4].vis);
+    EXPECT_EQ(a.calls.size(), 5u);
     EXPECT_EQ(oapiObjectVisualPtr(nullptr), nullptr);
 }
 

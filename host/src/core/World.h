@@ -59,6 +59,8 @@ class World {
     Vessel* Find(OBJHANDLE h) const { return Find(ToId(h)); }
     Vessel* FindByName(std::string_view name) const;  // exact, letter case counts
     size_t VesselCount() const { return order_.size(); }
+    // How many vessels this world has made, the deleted ones too.
+    uint64_t VesselsMade() const { return nextId_ - kFirstVesselId; }
     Vessel* VesselAt(size_t index) const { return index < order_.size() ? order_[index] : nullptr; }
     // The handle and the interface as the scans ask for them, from tables of
     // their own: a scan over every vessel reads neither vessel record.

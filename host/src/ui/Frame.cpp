@@ -34,6 +34,23 @@ void DestroyVisual(World& world, Vessel& v, unsigned serial) {
     EmitVisual(world, v, serial, false);
 }
 
+bool AnyWithoutVisual(const World& world) {
+    const auto& vessels = world.Vessels();
+    return std::any_of(vessels.begin(), vessels.end(),
+                       [](const Vessel* v) { return v->visuals.empty(); });
+}
+
+// Callbacks may create or delete vessels: walk a snapshot of the ids, made
+// only on frames where some vessel has no visual yet.
+void CreateMissingVisuals(World& world) {
+    if (!AnyWithoutVisual(world)) return;
+    std::vector<ObjectId> ids;
+    for (Vessel* v : world.Vessels()) ids.push_back(v->Id());
+    for (ObjectId id : ids) {
+        if (Vessel* v = world.Find(id); v && v->visuals.empty()) CreateVisual(world, *v);
+    }
+}
+
 void LoadCockpit(World& world, Vessel& focus) {
     UiState& ui = world.Ui();
     if (ui.cockpitVessel == focus.Id()) return;
@@ -117,15 +134,13 @@ void ReportDebugLine(World& world) {
 void DrawFrame(World& world) {
     UiState& ui = world.Ui();
     if (ui.drawing) {
-        // Callbacks may create or delete vessels: walk a snapshot of the ids,
-        // made only on frames where some vessel has no visual yet.
-        const auto& vessels = world.Vessels();
-        if (std::any_of(vessels.begin(), vessels.end(),
-                        [](const Vessel* v) { return v->visuals.empty(); })) {
-            std::vector<ObjectId> ids;
-            for (Vessel* v : vessels) ids.push_back(v->Id());
-            for (ObjectId id : ids) {
-                if (Vessel* v = world.Find(id); v && v->visuals.empty()) CreateVisual(world, *v);
+        const uint64_t made = world.VesselsMade(), removed = visual::VisualsRemoved();
+        if (made != ui.allVisualsAtVessels || removed != ui.allVisualsAtRemovals) {
+            CreateMissingVisuals(world);
+            if (world.VesselsMade() == made && visual::VisualsRemoved() == removed &&
+                !AnyWithoutVisual(world)) {
+                ui.allVisualsAtVessels = made;
+                ui.allVisualsAtRemovals = removed;
             }
         }
         if (Vessel* focus = world.Focus()) LoadCockpit(world, *focus);

@@ -3,6 +3,7 @@
 // virtual cockpit is loaded.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct UiState {
     InputBox inputBox;
     ObjectId cockpitVessel = 0;  // whose virtual cockpit is loaded
     ObjectId cockpitTarget = 0;  // set while clbkLoadVC runs: the vessel the oapiVC... calls act on
+    // The vessels made and the visuals removed when a frame last found every
+    // vessel with its visual: while both stand, no frame needs to look again.
+    uint64_t allVisualsAtVessels = UINT64_MAX, allVisualsAtRemovals = UINT64_MAX;
 };
 
 }  // namespace host

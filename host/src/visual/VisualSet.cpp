@@ -9,6 +9,7 @@ namespace host::visual {
 namespace {
 
 unsigned g_nextSerial = 1;  // process-wide, so no two visuals ever share a handle
+uint64_t g_visualsRemoved = 0;
 
 struct Pending {
     const AnimationComponent* component;
@@ -112,8 +113,13 @@ bool RemoveVisual(Vessel& v, VISHANDLE h) {
                            [serial](const Visual& vis) { return vis.serial == serial; });
     if (it == v.visuals.end()) return false;
     v.visuals.erase(it);
+    ++g_visualsRemoved;
     RefreshCurrent(v);
     return true;
+}
+
+uint64_t VisualsRemoved() {
+    return g_visualsRemoved;
 }
 
 Visual* FindVisual(Vessel& v, VISHANDLE h) {

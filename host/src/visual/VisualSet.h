@@ -5,6 +5,8 @@
 // visual's mesh up to date when somebody reads or draws it.
 #pragma once
 
+#include <cstdint>
+
 #include "OrbiterAPI.h"
 #include "visual/Animation.h"
 #include "visual/Visual.h"
@@ -27,6 +29,9 @@ inline unsigned ToVisSerial(VISHANDLE h) {
 Visual& AddVisual(Vessel& v);
 // Removes a visual; false when the vessel has no such visual. No callback is made.
 bool RemoveVisual(Vessel& v, VISHANDLE vis);
+// How many visuals were removed in this process: while it and a world's count
+// of vessels made stand still, none of its vessels can have lost its visual.
+uint64_t VisualsRemoved();
 Visual* FindVisual(Vessel& v, VISHANDLE vis);
 
 // Mesh index idx of the vessel was set (added or inserted): every visual shows
