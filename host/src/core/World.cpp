@@ -154,10 +154,10 @@ Vessel* World::CreateVessel(const VesselCreation& how, std::string& error) {
         iface = v->plainInterface.get();
     }
     v->SetInterface(iface, module);
-    interfaceById_[slot] = iface;
-    callbacksById_[slot] = v->Interface2();
-
     VESSEL2* cb = v->Interface2();
+    interfaceById_[slot] = iface;
+    callbacksById_[slot] = cb;
+
     if (cb) cb->clbkSetClassCaps(static_cast<FILEHANDLE>(&v->config));
     ApplyClassConfig(*v);
     // Without a status the vessel stands at longitude 0, latitude 0, heading north.
