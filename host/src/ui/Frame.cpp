@@ -137,8 +137,9 @@ void DrawFrame(World& world) {
         const uint64_t made = world.VesselsMade(), removed = visual::VisualsRemoved();
         if (made != ui.allVisualsAtVessels || removed != ui.allVisualsAtRemovals) {
             CreateMissingVisuals(world);
-            if (world.VesselsMade() == made && visual::VisualsRemoved() == removed &&
-                !AnyWithoutVisual(world)) {
+            // Every vessel it went to has a visual now: where no callback made
+            // a vessel or removed a visual meanwhile, all of them have.
+            if (world.VesselsMade() == made && visual::VisualsRemoved() == removed) {
                 ui.allVisualsAtVessels = made;
                 ui.allVisualsAtRemovals = removed;
             }
