@@ -84,11 +84,28 @@ void FloorCoeffs(VESSEL*, double angle, double, double, void*, double* cl, doubl
     *cd = 0.0;
 }
 
+// The interpolation and the host calls of the drag formula, as the airfoils'
+// drag asks for them (the same aspect ratio, efficiencies and wave drag
+// profile), with nothing kept between calls: the least a function of the
+// airfoils' specified form can cost. Beside it a reader sees how much of an
+// airfoil's time is its host calls.
+template <const auto& table, double efficiency>
+void DragFloorCoeffs(VESSEL*, double angle, double M, double, void*, double* cl, double* cm,
+                     double* cd) {
+    const double lift = table(angle);
+    *cl = lift;
+    *cm = 0.0;
+    *cd = oapiGetInducedDrag(lift, 1.5, efficiency) + oapiGetWaveDrag(M, 0.75, 1.0, 1.1, 0.04);
+}
+
 void BM_VerticalAirfoilCoeffs(benchmark::State& state) {
     SweepCoeffs(state, VerticalAirfoilCoeffs);
 }
 void BM_VerticalFloorCalled(benchmark::State& state) {
     SweepCoeffs(state, FloorCoeffs<kVerticalTable>);
+}
+void BM_VerticalDragFloor(benchmark::State& state) {
+    SweepCoeffs(state, DragFloorCoeffs<kVerticalTable, 0.7>);
 }
 void BM_VerticalFloor(benchmark::State& state) {
     Sweep(state, [](double a, double) { benchmark::DoNotOptimize(kVerticalTable(a)); });
@@ -99,15 +116,20 @@ void BM_HorizontalAirfoilCoeffs(benchmark::State& state) {
 void BM_HorizontalFloorCalled(benchmark::State& state) {
     SweepCoeffs(state, FloorCoeffs<kHorizontalTable>);
 }
+void BM_HorizontalDragFloor(benchmark::State& state) {
+    SweepCoeffs(state, DragFloorCoeffs<kHorizontalTable, 0.6>);
+}
 void BM_HorizontalFloor(benchmark::State& state) {
     Sweep(state, [](double a, double) { benchmark::DoNotOptimize(kHorizontalTable(a)); });
 }
 
 BENCHMARK(BM_VerticalAirfoilCoeffs);
 BENCHMARK(BM_VerticalFloorCalled);
+BENCHMARK(BM_VerticalDragFloor);
 BENCHMARK(BM_VerticalFloor);
 BENCHMARK(BM_HorizontalAirfoilCoeffs);
 BENCHMARK(BM_HorizontalFloorCalled);
+BENCHMARK(BM_HorizontalDragFloor);
 BENCHMARK(BM_HorizontalFloor);
 
 const int kSummary = bench::AddSummary("Airfoils (ns a call)", [] {
@@ -115,10 +137,14 @@ const int kSummary = bench::AddSummary("Airfoils (ns a call)", [] {
                   "interpolation", bench::Ns("BM_VerticalFloor"), "within 2x the floor");
     bench::Figure("VerticalAirfoilCoeffs", bench::Ns("BM_VerticalAirfoilCoeffs"), "ns",
                   "interpolation called as an airfoil", bench::Ns("BM_VerticalFloorCalled"), "");
+    bench::Figure("VerticalAirfoilCoeffs", bench::Ns("BM_VerticalAirfoilCoeffs"), "ns",
+                  "that and the drag's host calls", bench::Ns("BM_VerticalDragFloor"), "");
     bench::Figure("HorizontalAirfoilCoeffs", bench::Ns("BM_HorizontalAirfoilCoeffs"), "ns",
                   "interpolation", bench::Ns("BM_HorizontalFloor"), "within 2x the floor");
     bench::Figure("HorizontalAirfoilCoeffs", bench::Ns("BM_HorizontalAirfoilCoeffs"), "ns",
                   "interpolation called as an airfoil", bench::Ns("BM_HorizontalFloorCalled"), "");
+    bench::Figure("HorizontalAirfoilCoeffs", bench::Ns("BM_HorizontalAirfoilCoeffs"), "ns",
+                  "that and the drag's host calls", bench::Ns("BM_HorizontalDragFloor"), "");
 });
 
 }  // namespace

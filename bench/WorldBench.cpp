@@ -50,7 +50,9 @@ constexpr double kWalkTurn_deg = 0.5;  // a circle of about 2.3 m
     world.Step();
 }
 
-void BM_MixedWorld(benchmark::State& state) {
+// openAirlocks false: the same world with every airlock shut, so that no scan
+// runs; beside the open one it shows what the scans cost at each size.
+void RunMixedWorld(benchmark::State& state, bool openAirlocks) {
     const int n = static_cast<int>(state.range(0));
     host::World world;
     bench::LoadText(world, bench::Scenario(bench::MixedShips(bench::MixOf(n), false), "H0"),
@@ -58,7 +60,7 @@ void BM_MixedWorld(benchmark::State& state) {
     char kstate[256] = {};
     std::vector<OBJHANDLE> walkers;
     for (host::Vessel* v : world.Vessels()) {
-        if (v->ClassName() == "VEXA550")
+        if (openAirlocks && v->ClassName() == "VEXA550")
             v->Interface2()->clbkConsumeBufferedKey(OAPI_KEY_D, true, kstate);
         if (v->ClassName() == "Kvor") walkers.push_back(v->Handle());
     }
@@ -78,7 +80,14 @@ void BM_MixedWorld(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()) * n,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+void BM_MixedWorld(benchmark::State& state) {
+    RunMixedWorld(state, true);
+}
+void BM_MixedWorldShut(benchmark::State& state) {
+    RunMixedWorld(state, false);
+}
 BENCHMARK(BM_MixedWorld)->Arg(100)->Arg(220)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MixedWorldShut)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // Loading a scenario file into a new world and saving it again; the world's end
 // is not counted.
@@ -117,6 +126,9 @@ const int kSummary = bench::AddSummary("Worlds", [] {
     bench::Figure("cost a vessel at 1000 vessels",
                   bench::Counter("BM_MixedWorld/1000", "us_per_vessel") * 1e6, "us", "at 100",
                   per100 * 1e6, "ratio within 1.5");
+    bench::Figure("the same, every airlock shut",
+                  bench::Counter("BM_MixedWorldShut/1000", "us_per_vessel") * 1e6, "us", "at 100",
+                  bench::Counter("BM_MixedWorldShut/100", "us_per_vessel") * 1e6, "");
     bench::Figure("load and save 1000 vessels", bench::Ns("BM_LoadSave1000") / 1e6, "ms",
                   "empty world", bench::Ns("BM_LoadSaveEmpty") / 1e6,
                   "under 100 ms beyond the empty world");
