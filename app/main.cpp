@@ -6,6 +6,7 @@
 #include "CommandTable.h"
 #include "FlyMode.h"
 #include "Runner.h"
+#include "platform/HugePageHeap.h"
 #ifdef VEXA_HAVE_PICTURES
 #include "PictureLibrary.h"
 #endif
@@ -187,6 +188,7 @@ static int PictureCommand(int argc, char** argv) {
 }
 
 int main(int argc, char** argv) {
+    platform::PreferHugePageHeap(argv);
     if (argc > 1 && (std::strcmp(argv[1], "render") == 0 || std::strcmp(argv[1], "plot") == 0))
         return PictureCommand(argc, argv);
     simhost::RunOptions options;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Figures.h"
+#include "platform/HugePageHeap.h"
 
 namespace bench {
 namespace {
@@ -113,6 +114,8 @@ int AddSummary(const std::string& title, std::function<void()> print) {
 }  // namespace bench
 
 int main(int argc, char** argv) {
+    // The heap simhost runs with, so that the worlds here cost what they cost there.
+    platform::PreferHugePageHeap(argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     bench::Collector collector;
