@@ -4,12 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,17 +35,21 @@ constexpr bool kOwnAllocator = false;
 constexpr bool kOwnAllocator = false;
 #endif
 
-// Whether a part of the heap is marked for huge pages ("hg" among its flags).
-bool HeapAdvised() {
+// Whether the mapping that holds address p is marked for huge pages ("hg"
+// among its flags): the heap's own where it grows by brk, or the one the C
+// library maps instead where it cannot.
+bool MarkedForHugePages(const void* p) {
+    const auto at = reinterpret_cast<std::uintptr_t>(p);
     std::ifstream maps("/proc/self/smaps");
     std::string line;
-    bool inHeap = false;
+    bool holds = false;
     while (std::getline(maps, line)) {
-        if (line.find("[heap]") != std::string::npos) inHeap = true;
-        if (inHeap && line.rfind("VmFlags:", 0) == 0) {
-            if ((line + " ").find(" hg ") != std::string::npos) return true;
-            inHeap = false;
-        }
+        std::uintptr_t from = 0, to = 0;
+        char dash = 0;
+        std::istringstream range(line);
+        if (range >> std::hex >> from >> dash >> to && dash == '-') holds = from <= at && at < to;
+        if (holds && line.rfind("VmFlags:", 0) == 0)
+            return (line + " ").find(" hg ") != std::string::npos;
     }
     return false;
 }
@@ -58,7 +64,8 @@ bool HeapAdvised() {
     for (int i = 0; i < 256; ++i) blocks.push_back(std::make_unique<char[]>(32 * 1024));
     const char* tunables = std::getenv("GLIBC_TUNABLES");
     std::ofstream(report) << (tunables ? tunables : "<unset>") << "\n"
-                          << (HeapAdvised() ? "advised" : "not advised") << "\n";
+                          << (MarkedForHugePages(blocks.back().get()) ? "advised" : "not advised")
+                          << "\n";
     std::_Exit(0);
 }();
 
