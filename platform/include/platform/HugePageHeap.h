@@ -1,8 +1,8 @@
 // A heap of huge pages. A world of many vessels touches more pages each frame
 // than the processor's address translation cache holds, and each page it
 // misses there costs a walk of the page tables (of two sets of them under a
-// hypervisor): at 1000 vessels that walk was the larger part of a frame's
-// growth over a small world. Pages of 2 MiB take that back.
+// hypervisor): at 1000 vessels those walks made about half of what a vessel
+// cost beyond its cost in a world of 100. Pages of 2 MiB take that back.
 #pragma once
 
 #include <optional>
