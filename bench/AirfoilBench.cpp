@@ -87,7 +87,7 @@ void FloorCoeffs(VESSEL*, double angle, double, double, void*, double* cl, doubl
 // The interpolation and the host calls of the drag formula, as the airfoils'
 // drag asks for them (the same aspect ratio, efficiencies and wave drag
 // profile), with nothing kept between calls: the least a function of the
-// airfoils' specified form can cost. Beside it a reader sees how much of an
+// airfoils' form can cost. Beside it a reader sees how much of an
 // airfoil's time is its host calls.
 template <const auto& table, double efficiency>
 void DragFloorCoeffs(VESSEL*, double angle, double M, double, void*, double* cl, double* cm,
