@@ -99,4 +99,38 @@ TEST(RoundTrip, LoadSaveLoadSaveGivesTheSameFileTwice) {
         << first;
 }
 
+// Two ships docked through both their pairs of ports: the second link closes a
+// loop whose ports cannot meet. Loaded again and again, the pair stays where
+// the first link put it (the second ship 4 m ahead of the first), and both
+// links are kept.
+TEST(RoundTrip, ShipsDockedTwiceStayWhereTheyAreFromSaveToSave) {
+    scenariotest::SimDir dir;
+    const std::string text = R"(BEGIN_SHIPS
+Ship1:Dockable
+  STATUS Orbiting Earth
+  RPOS 1000.000 6371500.000 -250.000
+  RVEL 12.5000 0.0000 -3.0000
+  AROT 0.000 0.000 0.000
+  DOCKINFO 0:1,Ship2 1:0,Ship2
+END
+Ship2:Dockable
+  STATUS Orbiting Earth
+  RPOS 1000.000 6371500.000 -246.000
+  RVEL 12.5000 0.0000 -3.0000
+  AROT 0.000 0.000 0.000
+  DOCKINFO 0:1,Ship1 1:0,Ship1
+END
+END_SHIPS
+)";
+    const std::string first = LoadAndSave(text);
+    EXPECT_EQ(LoadAndSave(first), first);
+    for (const char* block :
+         {"Ship1:Dockable\n  STATUS Orbiting Earth\n"
+          "  RPOS 1000.000 6371500.000 -250.000\n",
+          "Ship2:Dockable\n  STATUS Orbiting Earth\n"
+          "  RPOS 1000.000 6371500.000 -246.000\n",
+          "  DOCKINFO 0:1,Ship2 1:0,Ship2\n", "  DOCKINFO 0:1,Ship1 1:0,Ship1\n"})
+        EXPECT_NE(first.find(block), std::string::npos) << block << "\n" << first;
+}
+
 }  // namespace

@@ -41,6 +41,19 @@ void PlaceAgainst(const Vessel& anchor, const VECTOR3& pa, const MATRIX3& Fa, Ve
 const MATRIX3 kNoFlip = {{1, 0, 0, 0, 1, 0, 0, 0, 1}};
 const MATRIX3 kFaceToFace = {{-1, 0, 0, 0, 1, 0, 0, 0, -1}};  // half a turn about the alignment
 
+// Most vessels are docked to nobody; they need no group walked for them.
+bool HasMates(const Vessel& v) {
+    if (!v.attach.mayHaveLinks) return false;
+    for (const auto& d : v.attach.docks)
+        if (d->mate) return true;
+    return false;
+}
+
+bool InOneGroup(const World& world, Vessel& a, const Vessel& b) {
+    const std::vector<Vessel*> group = DockGroup(world, a);
+    return std::find(group.begin(), group.end(), &b) != group.end();
+}
+
 bool IsAncestor(const World& world, const Vessel& maybe, const Vessel& of) {
     for (const Vessel* p = ParentOf(world, of); p; p = ParentOf(world, *p))
         if (p == &maybe) return true;
@@ -145,17 +158,23 @@ bool Dock(World& world, Vessel& a, size_t portA, Vessel& b, size_t portB, bool m
     DockPort& pa = *a.attach.docks[portA];
     DockPort& pb = *b.attach.docks[portB];
     if (pa.mate || pb.mate) return error = "a docking port is in use", false;
+    // Docked already through other ports, the two close a loop whose ports cannot
+    // meet without undoing an earlier link. Moving one onto the other would shift
+    // the whole group each time it docks again, as every load of a saved scenario
+    // does: the group is only placed from its leader, as every step places it.
+    const bool closesLoop = HasMates(a) && HasMates(b) && InOneGroup(world, a, b);
     pa.mate = b.Id();
     pa.matePort = portB;
     pb.mate = a.Id();
     pb.matePort = portA;
     a.attach.mayHaveLinks = b.attach.mayHaveLinks = true;
-    if (moveB) {
-        PlaceAgainst(a, pa.pos, PointFrame(pa.dir, pa.rot), b, pb.pos, PointFrame(pb.dir, pb.rot),
-                     kFaceToFace);
-    } else {
-        PlaceAgainst(b, pb.pos, PointFrame(pb.dir, pb.rot), a, pa.pos, PointFrame(pa.dir, pa.rot),
-                     kFaceToFace);
+    if (!closesLoop) {
+        if (moveB)
+            PlaceAgainst(a, pa.pos, PointFrame(pa.dir, pa.rot), b, pb.pos,
+                         PointFrame(pb.dir, pb.rot), kFaceToFace);
+        else
+            PlaceAgainst(b, pb.pos, PointFrame(pb.dir, pb.rot), a, pa.pos,
+                         PointFrame(pa.dir, pa.rot), kFaceToFace);
     }
     PlaceDockGroup(world, *DockLeader(world, a));
     world.Emit(world.MakeEvent("docked")
@@ -185,18 +204,6 @@ bool Undock(World& world, Vessel& v, size_t port) {
     if (VESSEL2* cb = mate->Interface2()) cb->clbkDockEvent(static_cast<int>(matePort), nullptr);
     return true;
 }
-
-namespace {
-
-// Most vessels are docked to nobody; they need no group walked for them.
-bool HasMates(const Vessel& v) {
-    if (!v.attach.mayHaveLinks) return false;
-    for (const auto& d : v.attach.docks)
-        if (d->mate) return true;
-    return false;
-}
-
-}  // namespace
 
 std::vector<Vessel*> DockGroup(const World& world, Vessel& v) {
     std::vector<Vessel*> group{&v};
