@@ -133,4 +133,19 @@ END_SHIPS
         EXPECT_NE(first.find(block), std::string::npos) << block << "\n" << first;
 }
 
+// A line that ends in stray carriage returns before its line end reads the same
+// however often the scenario is saved: here in the block of a vessel landed on
+// another body, which is written back as it was read.
+TEST(RoundTrip, StrayCarriageReturnsAreNotLostOneASave) {
+    scenariotest::SimDir dir;
+    const std::string text =
+        "BEGIN_SHIPS\nMoonbase:Bare\n  STATUS Landed Moon\r\r\r\n"
+        "  BASE Brighton Beach:1\r\r\n  HEADING 0.00\nEND\nEND_SHIPS\n";
+    const std::string first = LoadAndSave(text);
+    EXPECT_EQ(LoadAndSave(first), first);
+    EXPECT_NE(first.find("  STATUS Landed Moon\n  BASE Brighton Beach:1\n  HEADING"),
+              std::string::npos)
+        << first;
+}
+
 }  // namespace

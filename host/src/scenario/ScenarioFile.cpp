@@ -46,7 +46,9 @@ constexpr double kJdOfMjdZero = 2400000.5;  // [days]
 constexpr double kMjdOfJ2000 = 51544.5;     // 2000 Jan 1 12:00 [days]
 constexpr double kDaysOfJulianYear = 365.25;
 
-// The file's lines without their line ends.
+// The file's lines without their line ends. Stray carriage returns before a
+// line end go with it: a line written back unread would otherwise lose one of
+// them each time the scenario is saved and loaded again.
 std::vector<std::string_view> RawLines(std::string_view text) {
     std::vector<std::string_view> lines;
     size_t pos = 0;
@@ -54,7 +56,7 @@ std::vector<std::string_view> RawLines(std::string_view text) {
         size_t eol = text.find('\n', pos);
         if (eol == std::string_view::npos) eol = text.size();
         std::string_view raw = text.substr(pos, eol - pos);
-        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+        while (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
         lines.push_back(raw);
         pos = eol + 1;
     }
