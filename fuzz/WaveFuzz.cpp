@@ -1,7 +1,6 @@
 // The sound service's wave reader: each input is a wave file. A file it refuses
 // says why; a file it takes has a sample rate the service plays, and the track
 // writer's file of those samples reads back as the very same wave.
-#include <filesystem>
 #include <string>
 
 #include "FuzzSupport.h"
@@ -11,21 +10,22 @@ namespace {
 
 constexpr int kLowestRate_Hz = 1000;
 constexpr int kHighestRate_Hz = 192000;
+// Each file by its simulator path and by its path here: the simulator directory
+// is the working one.
 constexpr const char* kInputPath = "Sound\\Fuzz.wav";
+constexpr const char* kInputFile = "Sound/Fuzz.wav";
 constexpr const char* kRewrittenPath = "Sound\\Rewritten.wav";
-// The same file as a path of this system: the simulator directory is the working one.
 constexpr const char* kRewrittenFile = "Sound/Rewritten.wav";
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::EnterTempSimRoot();
-    std::filesystem::create_directories("Sound");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::WriteFile("Sound/Fuzz.wav", fuzz::Text(data, size));
+    fuzz::WriteFile(kInputFile, fuzz::Text(data, size));  // and its folder
     sound::WaveData wave;
     std::string error;
     const sound::WaveReadResult read = sound::ReadWaveFile(kInputPath, wave, error);
