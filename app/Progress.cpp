@@ -3,16 +3,26 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace simhost {
 namespace {
 constexpr unsigned kStepsBetweenClockReads = 256;
+constexpr double kLongestFirstShow_s = 3600.0;
+}  // namespace
+
+double Progress::FirstShow_s(const char* setting) {
+    if (setting == nullptr || *setting == '\0') return kFirstShow_s;
+    char* end = nullptr;
+    const double value = std::strtod(setting, &end);
+    const bool number = *end == '\0' && value >= 0.0 && value <= kLongestFirstShow_s;
+    return number ? value : kFirstShow_s;
 }
 
 Progress::Progress() : terminal_(::isatty(STDERR_FILENO) == 1) {
     start_ = Clock::now();
-    next_ = start_ + std::chrono::duration_cast<Clock::duration>(
-                         std::chrono::duration<double>(kFirstShow_s));
+    next_ = start_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                         FirstShow_s(std::getenv(kFirstShowVariable))));
 }
 
 void Progress::Update(double simTime_s, double end_s) {

@@ -1,6 +1,5 @@
-// simhost in a real terminal: tmux runs "simhost fly" (and a long "simhost run") on a server of the
-// test's own
-// (-L, never the user's), the test types keys and reads the screen. Every wait
+// simhost in a real terminal: tmux runs "simhost fly" on a server of the test's
+// own (-L, never the user's), the test types keys and reads the screen. Every wait
 // is for screen contents with a generous timeout, so a loaded machine only
 // makes it slower.
 #include <gtest/gtest.h>
@@ -135,22 +134,32 @@ TEST(FlyInTmux, TheInputBoxTakesTheTypedLineAndEscCloses) {
     fly.Keys("C-q");
 }
 
-TEST(ProgressInTmux, ALongRunShowsItsProgressOnATerminalAndNowhereElse) {
-    ASSERT_EQ(std::system("command -v tmux >/dev/null"), 0) << "tmux is missing (scripts/setup.sh)";
+// The progress line, recorded byte for byte from a terminal of its own (script
+// gives the run a pseudo-terminal and keeps all it wrote), so that nothing here
+// depends on how fast the machine flies: SIMHOST_PROGRESS_AFTER_S=0 shows the line
+// from the first steps, and the run ends whether or not a line came.
+TEST(ProgressOnATerminal, ALongRunShowsItsProgressOnATerminalAndNowhereElse) {
+    ASSERT_EQ(std::system("command -v script >/dev/null"), 0) << "script is missing (bsdutils)";
     char tmpl[] = "/tmp/vexa-progress-XXXXXX";
     const std::string dir = ::mkdtemp(tmpl);
-    const std::string run = "run FlightPad --until 20000 --quiet";
-    TmuxFly term;
-    // The same run again with standard error in a file: not a terminal.
-    ASSERT_TRUE(term.Start(run, "; " VEXA_BIN_DIR "/simhost " + run + " 2>" + dir +
-                                    "/err.txt; echo both-done; sleep 60"));
-    EXPECT_TRUE(term.WaitFor([](const std::string& s) {
-        return std::regex_search(
-            s, std::regex(R"(simulated [0-9.]+ s of 20000.0 s \([0-9]+ %\), x[0-9]+ real time)"));
-    })) << term.LastScreen();
-    ASSERT_TRUE(term.WaitForText("both-done")) << term.LastScreen();
-    // Cleared at the end: the quiet run leaves nothing on the screen.
-    EXPECT_EQ(term.LastScreen().find("real time"), std::string::npos) << term.LastScreen();
+    const std::string run =
+        "SIMHOST_PROGRESS_AFTER_S=0 " VEXA_BIN_DIR "/simhost run FlightPad --until 600 --quiet";
+    const std::string onTerminal = "cd '" VEXA_SIMROOT "' && script -q -e -c '" + run + "' " + dir +
+                                   "/terminal.txt >/dev/null </dev/null";
+    ASSERT_EQ(std::system(onTerminal.c_str()), 0);
+    const std::string notTerminal =
+        "cd '" VEXA_SIMROOT "' && " + run + " 2>" + dir + "/err.txt >/dev/null </dev/null";
+    ASSERT_EQ(std::system(notTerminal.c_str()), 0);
+
+    std::ifstream terminal(dir + "/terminal.txt", std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(terminal), {});
+    EXPECT_TRUE(std::regex_search(
+        bytes, std::regex(R"(\r  simulated [0-9.]+ s of 600.0 s \([0-9]+ %\), x[0-9]+ real time)")))
+        << bytes;
+    // Cleared at the end: what the run wrote last takes the line away again.
+    const size_t lastLine = bytes.rfind("real time");
+    ASSERT_NE(lastLine, std::string::npos);
+    EXPECT_NE(bytes.find("\r\x1b[K", lastLine), std::string::npos) << bytes;
     std::ifstream err(dir + "/err.txt");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(err), {}), "");
     std::filesystem::remove_all(dir);
