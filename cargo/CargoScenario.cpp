@@ -22,6 +22,12 @@ constexpr size_t kWrittenLineLength = 70;  // a line is written once it is longe
 constexpr int kItemSize = 160;             // an item with the longest name, terminator included
 constexpr int kLineSize = kWrittenLineLength + kItemSize;
 
+// The simulator's writer takes its item as writable text.
+void WriteItem(FILEHANDLE scn, char* value) {
+    char item[] = "HOLK";
+    oapiWriteScenario_string(scn, item, value);
+}
+
 // A slot's mass as written: cut toward zero to whole kilograms.
 int WholeKilograms(double mass) {
     if (!(mass > INT_MIN && mass < INT_MAX)) return 0;
@@ -59,11 +65,11 @@ void CargoManager::WriteCargoState(FILEHANDLE scn) {
         }
         AppendText(line, sizeof line, item);
         if (std::strlen(line) > kWrittenLineLength) {
-            oapiWriteScenario_string(scn, kScenarioItem, line);
+            WriteItem(scn, line);
             line[0] = '\0';
         }
     }
-    if (line[0]) oapiWriteScenario_string(scn, kScenarioItem, line);
+    if (line[0]) WriteItem(scn, line);
 }
 
 int CargoManager::ReadCargoStateLine(char* line) {

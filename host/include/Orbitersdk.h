@@ -2,4 +2,8 @@
 #pragma once
 
 #include "OrbiterAPI.h"
+#include "DrawAPI.h"
+#include "ModuleAPI.h"
+#include "CelBodyAPI.h"
 #include "VesselAPI.h"
+#include "MFDAPI.h"

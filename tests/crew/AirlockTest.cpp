@@ -211,9 +211,9 @@ TEST(Scan, PassesOverVesselsThatCarryNoMemberOrNoNameAndTransferVesselsForOtherS
         EXPECT_EQ(StepAndScan(sim, crew), 1);
         EXPECT_EQ(crew.CrewCount(), 1);
         EXPECT_EQ(std::string(crew.CrewNameAt(0)), "John Smith");
-        for (const char* left :
+        for (std::string left :
              {"KvorTOtherShip", "Kvor_One_Point", "Kvor_Wrong_Last", "Kvor_", "Kvor_Capt-"})
-            EXPECT_NE(oapiGetObjectByName(left), nullptr) << left;
+            EXPECT_NE(oapiGetObjectByName(left.data()), nullptr) << left;
     });
 }
 

@@ -75,7 +75,8 @@ TEST_P(EvaNameTest, TheCrewVesselIsNamedFromRoleAndNameAndTheRecordDescribesTheM
                 "Ship", 100, 0);
         const double mass = oapiGetEmptyMass(ship);
         ASSERT_EQ(crew.SendOnEva(c.name), 1);
-        EXPECT_NE(oapiGetObjectByName(c.vessel), nullptr) << c.vessel;
+        std::string vessel = c.vessel;  // the API takes names as writable text
+        EXPECT_NE(oapiGetObjectByName(vessel.data()), nullptr) << c.vessel;
         EXPECT_EQ(crew.CrewCount(), 0);
         EXPECT_EQ(std::string(crew.LastDepartureName()), c.name);
         EXPECT_DOUBLE_EQ(oapiGetEmptyMass(ship), mass - 75);
@@ -89,7 +90,7 @@ TEST_P(EvaNameTest, TheCrewVesselIsNamedFromRoleAndNameAndTheRecordDescribesTheM
         EXPECT_EQ(r.zero, 0);
         EXPECT_EQ(r.ejectMark, 0);
         // Placed at the EVA position, (0, 0, 3) after binding.
-        VECTOR3 p = CrewSim::RelPos(ship, oapiGetObjectByName(c.vessel));
+        VECTOR3 p = CrewSim::RelPos(ship, oapiGetObjectByName(vessel.data()));
         ExpectNear(p, _V(0, 0, 3), 1e-6);
     });
 }

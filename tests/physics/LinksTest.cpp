@@ -37,14 +37,14 @@ TEST_F(LinksWorld, AttachmentPointsKeepTheirParametersExactly) {
     EXPECT_STREQ(v.GetAttachmentId(entrant), "K-Vo-wit");  // 8 characters are kept
     EXPECT_EQ(v.GetAttachmentIndex(entrant), 0u);
     EXPECT_EQ(v.GetAttachmentStatus(crew), nullptr);
-    ASSERT_TRUE(v.SetAttachmentParams(crew, _V(0.3, 0.1, 0), _V(-2, 1e-9, 4), _V(0, 0, 0)));
+    v.SetAttachmentParams(crew, _V(0.3, 0.1, 0), _V(-2, 1e-9, 4), _V(0, 0, 0));
     VECTOR3 p, d, r;
     v.GetAttachmentParams(crew, p, d, r);
     EXPECT_VEC_NEAR(p, _V(0.3, 0.1, 0), 0.0);
     EXPECT_VEC_NEAR(d, _V(-2, 1e-9, 4), 0.0);
     EXPECT_VEC_NEAR(r, _V(0, 0, 0), 0.0);
     int foreign = 0;
-    EXPECT_FALSE(v.SetAttachmentParams(&foreign, p, d, r));
+    v.SetAttachmentParams(&foreign, p, d, r);  // refused: nothing of the vessel changes
     EXPECT_EQ(v.GetAttachmentId(&foreign), nullptr);
     EXPECT_TRUE(v.DelAttachment(crew));
     EXPECT_EQ(v.AttachmentCount(false), 0u);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "FlightFixture.h"
+#include "api/VesselRecord.h"
 
 namespace flighttest {
 namespace {
@@ -92,7 +93,8 @@ TEST_F(ThrustWorld, GroupLevelIsTheMeanAndSettingAGroupSetsEveryThruster) {
     EXPECT_NE(later, g);
     EXPECT_EQ(v.GetThrusterGroupHandle(THGROUP_ATT_BANKLEFT), g);
     EXPECT_EQ(v.GetThrusterGroupHandle(THGROUP_USER), user);
-    EXPECT_EQ(v.GetThrusterGroupCount(), 3u);
+    EXPECT_EQ(host::RecordOf(v).propulsion.groups.size(), 3u);
+    EXPECT_EQ(v.GetUserThrusterGroupCount(), 1u);
 }
 
 // Levels live side by side apart from their thrusters: each level set, by

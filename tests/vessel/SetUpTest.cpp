@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "HeliFixture.h"
+#include "api/VesselRecord.h"
 
 namespace {
 
 TEST_F(HeliTest, SetUpMakesTwentyFiveThrustersInThirteenGroups) {
     VEXA550& h = MakeSetUp("H1");
     EXPECT_EQ(h.GetThrusterCount(), 25u);
-    EXPECT_EQ(h.GetThrusterGroupCount(), 13u);
+    EXPECT_EQ(host::RecordOf(h).propulsion.groups.size(), 13u);
     EXPECT_EQ(h.GetGroupThrusterCount(THGROUP_HOVER), 1u);
     EXPECT_EQ(h.GetThrusterGroupHandle(THGROUP_HOVER), h.thgHover);
     for (int g = THGROUP_ATT_PITCHUP; g <= THGROUP_ATT_BACK; ++g)

@@ -58,7 +58,7 @@ class Helicopter : public ::testing::Test {
 };
 
 TEST_F(Helicopter, ThirteenAnimationsExistBeforeSetUp) {
-    EXPECT_EQ(heli->GetAnimationCount(), 13u);
+    EXPECT_EQ(heli->GetAnimPtr(nullptr), 13u);
 }
 
 TEST_F(Helicopter, RotorAtAQuarterTurnsBothRotorsByMinus90InEveryMesh) {

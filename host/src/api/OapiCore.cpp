@@ -8,6 +8,7 @@
 
 #include "OrbiterAPI.h"
 #include "VesselAPI.h"
+#include "api/OpenFiles.h"
 #include "core/World.h"
 #include "scenario/ScenarioStream.h"
 
@@ -67,14 +68,14 @@ OBJHANDLE oapiGetVesselByIndex(int index) {
     return W().HandleAt(static_cast<size_t>(index));
 }
 
-OBJHANDLE oapiGetVesselByName(const char* name) {
+OBJHANDLE oapiGetVesselByName(char* name) {
     if (!name) return nullptr;
     host::Vessel* v = W().FindByName(name);
     return v ? v->Handle() : nullptr;
 }
 
 // Names compare exactly, letter case counting; "Earth" names the planet.
-OBJHANDLE oapiGetObjectByName(const char* name) {
+OBJHANDLE oapiGetObjectByName(char* name) {
     if (!name) return nullptr;
     if (std::strcmp(name, "Earth") == 0) return host::ToHandle(host::kPlanetId);
     return oapiGetVesselByName(name);
@@ -154,31 +155,31 @@ char* oapiDebugString() {
     return W().DebugString();
 }
 
-void oapiWriteLog(const char* line) {
+void oapiWriteLog(char* line) {
     if (!line) return;
     W().Warn(host::ScenarioBlockReader::Place() + std::string(line, strnlen(line, 1024)));
 }
 
 // Class configuration items. Values are copied bounded: at most 255 characters.
-bool oapiReadItem_string(FILEHANDLE f, const char* item, char* string) {
+bool oapiReadItem_string(FILEHANDLE f, char* item, char* string) {
     if (!f || !item || !string) return false;
-    auto v = static_cast<host::ClassConfig*>(f)->Value(item);
+    auto v = host::api::ConfigOf(f)->Value(item);
     if (!v) return false;
     CopyBounded(string, 256, *v);
     return true;
 }
 
-bool oapiReadItem_float(FILEHANDLE f, const char* item, double& d) {
+bool oapiReadItem_float(FILEHANDLE f, char* item, double& d) {
     if (!f || !item) return false;
-    auto v = static_cast<host::ClassConfig*>(f)->Number(item);
+    auto v = host::api::ConfigOf(f)->Number(item);
     if (!v) return false;
     d = *v;
     return true;
 }
 
-bool oapiReadItem_int(FILEHANDLE f, const char* item, int& i) {
+bool oapiReadItem_int(FILEHANDLE f, char* item, int& i) {
     if (!f || !item) return false;
-    auto v = static_cast<host::ClassConfig*>(f)->Number(item);
+    auto v = host::api::ConfigOf(f)->Number(item);
     if (!v) return false;
     i = static_cast<int>(*v);
     return true;

@@ -54,7 +54,7 @@ void oapiVCRegisterMFD(int mfd, const VCMFDSPEC* surface) {
     }
 }
 
-void oapiOpenInputBox(const char* title, InputBoxCallback Clbk, const char* buf, int vislen,
+void oapiOpenInputBox(char* title, bool (*Clbk)(void*, char*, void*), char* buf, int vislen,
                       void* usrdata) {
     if (host::World* w = World()) host::ui::OpenInputBox(*w, title, Clbk, buf, vislen, usrdata);
 }

@@ -5,7 +5,10 @@
 #include "VesselAPI.h"
 #include "api/VesselRecord.h"
 #include "core/Vessel.h"
+#include "api/Headless.h"
 #include "physics/ApiSupport.h"
+#include "physics/Forces.h"
+#include "physics/VectorMath.h"
 
 namespace {
 constexpr int kControlTypes = 6;  // AIRCTRL_ELEVATOR .. AIRCTRL_RUDDERTRIM
@@ -13,7 +16,7 @@ constexpr int kControlTypes = 6;  // AIRCTRL_ELEVATOR .. AIRCTRL_RUDDERTRIM
 
 AIRFOILHANDLE VESSEL::CreateAirfoil3(AIRFOIL_ORIENTATION align, const VECTOR3& ref,
                                      AirfoilCoeffFuncEx cf, void* context, double c, double S,
-                                     double A) {
+                                     double A) const {
     auto af = std::make_unique<host::Airfoil>();
     af->align = align;
     af->ref_m = ref;
@@ -27,13 +30,37 @@ AIRFOILHANDLE VESSEL::CreateAirfoil3(AIRFOIL_ORIENTATION align, const VECTOR3& r
     return h;
 }
 
-// The automatic axis is x for elevators, flaps and ailerons (negative x for an
-// aileron left of the centre line) and y for rudders.
-CTRLSURFHANDLE VESSEL::CreateControlSurface2(AIRCTRL_TYPE type, double area, double dCl,
-                                             const VECTOR3& ref, int axis, UINT anim) {
+namespace {
+
+// The older coefficient functions, without vessel and context: called through
+// a function of the newer kind, with the older one as its context.
+struct PlainCoefficients {
+    AirfoilCoeffFunc fn;
+};
+void CallPlain(VESSEL*, double aoa, double M, double Re, void* context, double* cl, double* cm,
+               double* cd) {
+    static_cast<PlainCoefficients*>(context)->fn(aoa, M, Re, cl, cm, cd);
+}
+// One record per function, kept for the process: airfoils of every vessel share it.
+void* PlainContext(AirfoilCoeffFunc fn) {
+    static std::vector<std::unique_ptr<PlainCoefficients>> records;
+    for (const auto& r : records)
+        if (r->fn == fn) return r.get();
+    records.push_back(std::make_unique<PlainCoefficients>(PlainCoefficients{fn}));
+    return records.back().get();
+}
+
+host::Airfoil* FindAirfoil(host::Vessel& v, AIRFOILHANDLE h) {
+    for (auto& a : v.aero.airfoils)
+        if (a.get() == h) return a.get();
+    return nullptr;
+}
+
+CTRLSURFHANDLE MakeSurface(const VESSEL& vessel, const char* call, AIRCTRL_TYPE type, double area,
+                           double dCl, const VECTOR3& ref, int axis, double delay, UINT anim) {
+    host::Vessel& v = host::RecordOf(vessel);
     if (type < 0 || type >= kControlTypes) {
-        host::api::CurrentWorld().Warn("CreateControlSurface2: vessel " +
-                                       host::RecordOf(*this).Name() +
+        host::api::CurrentWorld().Warn(std::string(call) + ": vessel " + v.Name() +
                                        " asks for an unknown surface type");
         return nullptr;
     }
@@ -44,16 +71,193 @@ CTRLSURFHANDLE VESSEL::CreateControlSurface2(AIRCTRL_TYPE type, double area, dou
     cs->ref_m = ref;
     cs->axis = axis;
     cs->anim = anim;
+    cs->delay_s = delay > 0.0 ? delay : 0.0;
     CTRLSURFHANDLE h = cs.get();
-    host::RecordOf(*this).aero.surfaces.push_back(std::move(cs));
+    v.aero.surfaces.push_back(std::move(cs));
     return h;
 }
 
+}  // namespace
+
+void VESSEL::CreateAirfoil(AIRFOIL_ORIENTATION align, const VECTOR3& ref, AirfoilCoeffFunc cf,
+                           double c, double S, double A) const {
+    CreateAirfoil2(align, ref, cf, c, S, A);
+}
+AIRFOILHANDLE VESSEL::CreateAirfoil2(AIRFOIL_ORIENTATION align, const VECTOR3& ref,
+                                     AirfoilCoeffFunc cf, double c, double S, double A) const {
+    return CreateAirfoil3(align, ref, cf ? CallPlain : nullptr, cf ? PlainContext(cf) : nullptr, c,
+                          S, A);
+}
+
+// An airfoil of forces and moments on all three axes; the host adds its
+// forces before each step (see behaviour/StepExtras).
+AIRFOILHANDLE VESSEL::CreateAirfoil4(const VECTOR3& ref, AirfoilCoeffFuncEx2 cf, void* context,
+                                     double c, double S, double A) const {
+    auto af = std::make_unique<host::Airfoil>();
+    af->align = FORCE_AND_MOMENT;
+    af->ref_m = ref;
+    af->context = context;
+    af->chord_m = c;
+    af->area_m2 = S;
+    af->aspect = A;
+    AIRFOILHANDLE h = af.get();
+    host::Vessel& v = host::RecordOf(*this);
+    host::Extras(v).airfoils4[h] = cf;
+    v.aero.airfoils.push_back(std::move(af));
+    return h;
+}
+
+bool VESSEL::GetAirfoilParam(AIRFOILHANDLE hAirfoil, VECTOR3* ref, AirfoilCoeffFunc* cf,
+                             void** context, double* c, double* S, double* A) const {
+    host::Airfoil* af = FindAirfoil(host::RecordOf(*this), hAirfoil);
+    if (!af) return false;
+    const bool plain = af->coeffs == CallPlain;
+    if (ref) *ref = af->ref_m;
+    if (cf)
+        *cf = plain ? static_cast<PlainCoefficients*>(af->context)->fn
+                    : reinterpret_cast<AirfoilCoeffFunc>(af->coeffs);
+    if (context) *context = plain ? nullptr : af->context;
+    if (c) *c = af->chord_m;
+    if (S) *S = af->area_m2;
+    if (A) *A = af->aspect;
+    return true;
+}
+
+// flag bits: 0x01 reference point, 0x02 coefficient function, 0x04 chord,
+// 0x08 area, 0x10 aspect ratio.
+void VESSEL::EditAirfoil(AIRFOILHANDLE hAirfoil, DWORD flag, const VECTOR3& ref,
+                         AirfoilCoeffFunc cf, double c, double S, double A) const {
+    host::Airfoil* af = FindAirfoil(host::RecordOf(*this), hAirfoil);
+    if (!af) return host::api::WarnBadHandle("EditAirfoil", host::RecordOf(*this));
+    if (flag & 0x01) af->ref_m = ref;
+    if (flag & 0x02) {
+        const bool plain = af->coeffs == CallPlain;
+        if (plain) {
+            af->context = cf ? PlainContext(cf) : nullptr;
+            af->coeffs = cf ? CallPlain : nullptr;
+        } else {
+            af->coeffs = reinterpret_cast<AirfoilCoeffFuncEx>(cf);
+        }
+    }
+    if (flag & 0x04) af->chord_m = c;
+    if (flag & 0x08) af->area_m2 = S;
+    if (flag & 0x10) af->aspect = A;
+}
+
+bool VESSEL::DelAirfoil(AIRFOILHANDLE hAirfoil) const {
+    auto& list = host::RecordOf(*this).aero.airfoils;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() != hAirfoil) continue;
+        if (host::RecordOf(*this).extras) host::RecordOf(*this).extras->airfoils4.erase(hAirfoil);
+        list.erase(it);
+        return true;
+    }
+    return false;
+}
+void VESSEL::ClearAirfoilDefinitions() const {
+    host::RecordOf(*this).aero.airfoils.clear();
+    if (host::RecordOf(*this).extras) host::RecordOf(*this).extras->airfoils4.clear();
+}
+
+// The automatic axis is x for elevators, flaps and ailerons (negative x for an
+// aileron left of the centre line) and y for rudders. The surfaces of
+// CreateControlSurface and CreateControlSurface2 follow their input at once;
+// those of CreateControlSurface3 take `delay` seconds from neutral to full.
+void VESSEL::CreateControlSurface(AIRCTRL_TYPE type, double area, double dCl, const VECTOR3& ref,
+                                  int axis, UINT anim) const {
+    MakeSurface(*this, "CreateControlSurface", type, area, dCl, ref, axis, 0.0, anim);
+}
+CTRLSURFHANDLE VESSEL::CreateControlSurface2(AIRCTRL_TYPE type, double area, double dCl,
+                                             const VECTOR3& ref, int axis, UINT anim) const {
+    return MakeSurface(*this, "CreateControlSurface2", type, area, dCl, ref, axis, 0.0, anim);
+}
+CTRLSURFHANDLE VESSEL::CreateControlSurface3(AIRCTRL_TYPE type, double area, double dCl,
+                                             const VECTOR3& ref, int axis, double delay,
+                                             UINT anim) const {
+    return MakeSurface(*this, "CreateControlSurface3", type, area, dCl, ref, axis, delay, anim);
+}
+bool VESSEL::DelControlSurface(CTRLSURFHANDLE hCtrlSurf) const {
+    auto& list = host::RecordOf(*this).aero.surfaces;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() != hCtrlSurf) continue;
+        list.erase(it);
+        return true;
+    }
+    return false;
+}
+void VESSEL::ClearControlSurfaceDefinitions() const {
+    host::RecordOf(*this).aero.surfaces.clear();
+}
+
 // The level set here adds to what the attitude controls give (see GetADCtrlMode).
-void VESSEL::SetControlSurfaceLevel(AIRCTRL_TYPE type, double level) {
+void VESSEL::SetControlSurfaceLevel(AIRCTRL_TYPE type, double level) const {
     if (type >= 0 && type < kControlTypes)
         host::RecordOf(*this).aero.controlLevel[type] = std::clamp(level, -1.0, 1.0);
 }
+// direct: delayed surfaces of the type stand at the level at once.
+void VESSEL::SetControlSurfaceLevel(AIRCTRL_TYPE type, double level, bool direct) const {
+    SetControlSurfaceLevel(type, level);
+    if (!direct || type < 0 || type >= kControlTypes) return;
+    host::Vessel& v = host::RecordOf(*this);
+    for (auto& cs : v.aero.surfaces)
+        if (cs->type == type) cs->level = host::physics::ControlInput(v, type);
+}
 double VESSEL::GetControlSurfaceLevel(AIRCTRL_TYPE type) const {
     return type >= 0 && type < kControlTypes ? host::RecordOf(*this).aero.controlLevel[type] : 0.0;
+}
+
+// A drag element: a force of q * (*drag) * factor [N] against the airflow at
+// ref, with *drag read every step (an airbrake's or the gear's state).
+void VESSEL::CreateVariableDragElement(const double* drag, double factor, const VECTOR3& ref) const {
+    if (!drag) return;
+    host::Extras(host::RecordOf(*this)).dragElements.push_back({drag, factor, ref});
+}
+void VESSEL::CreateVariableDragElement(double* drag, double factor, const VECTOR3& ref) const {
+    CreateVariableDragElement(static_cast<const double*>(drag), factor, ref);
+}
+void VESSEL::ClearVariableDragElements() const {
+    if (host::RecordOf(*this).extras) host::RecordOf(*this).extras->dragElements.clear();
+}
+
+// The forces of the last step, as the host summed them (behaviour/StepExtras).
+namespace {
+const host::VesselExtras* Forces(const VESSEL& v) {
+    return host::RecordOf(v).extras.get();
+}
+bool Give(const host::VesselExtras* x, VECTOR3 host::VesselExtras::*what, VECTOR3& out) {
+    out = x ? x->*what : _V(0, 0, 0);
+    return x != nullptr;
+}
+}  // namespace
+
+double VESSEL::GetLift() const {
+    return Forces(*this) ? length(Forces(*this)->lift) : 0.0;
+}
+double VESSEL::GetDrag() const {
+    return Forces(*this) ? length(Forces(*this)->drag) : 0.0;
+}
+double VESSEL::GetSideForce() const {
+    return Forces(*this) ? length(Forces(*this)->side) : 0.0;
+}
+bool VESSEL::GetWeightVector(VECTOR3& G) const {
+    return Give(Forces(*this), &host::VesselExtras::weight, G);
+}
+bool VESSEL::GetThrustVector(VECTOR3& T) const {
+    Give(Forces(*this), &host::VesselExtras::thrust, T);
+    return length(T) > 0.0;
+}
+bool VESSEL::GetLiftVector(VECTOR3& L) const {
+    return Give(Forces(*this), &host::VesselExtras::lift, L);
+}
+bool VESSEL::GetDragVector(VECTOR3& D) const {
+    return Give(Forces(*this), &host::VesselExtras::drag, D);
+}
+bool VESSEL::GetSideForceVector(VECTOR3& SF) const {
+    return Give(Forces(*this), &host::VesselExtras::side, SF);
+}
+bool VESSEL::GetForceVector(VECTOR3& F) const {
+    return Give(Forces(*this), &host::VesselExtras::force, F);
+}
+bool VESSEL::GetTorqueVector(VECTOR3& M) const {
+    return Give(Forces(*this), &host::VesselExtras::torque, M);
 }

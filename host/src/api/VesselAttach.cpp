@@ -38,7 +38,7 @@ DockPort* FindDock(host::Vessel& v, DOCKHANDLE h) {
 }  // namespace
 
 ATTACHMENTHANDLE VESSEL::CreateAttachment(bool toparent, const VECTOR3& pos, const VECTOR3& dir,
-                                          const VECTOR3& rot, const char* id, bool loose) {
+                                          const VECTOR3& rot, const char* id, bool loose) const {
     auto p = std::make_unique<AttachmentPoint>();
     p->toParent = toparent;
     p->pos = pos;
@@ -53,7 +53,7 @@ ATTACHMENTHANDLE VESSEL::CreateAttachment(bool toparent, const VECTOR3& pos, con
 }
 
 // A point in use is freed first: its child (or this vessel) goes free.
-bool VESSEL::DelAttachment(ATTACHMENTHANDLE attachment) {
+bool VESSEL::DelAttachment(ATTACHMENTHANDLE attachment) const {
     PointList* list = nullptr;
     AttachmentPoint* p = FindPoint(host::RecordOf(*this), attachment, &list);
     if (!p) return false;
@@ -82,14 +82,13 @@ bool VESSEL::DelAttachment(ATTACHMENTHANDLE attachment) {
     return true;
 }
 
-bool VESSEL::SetAttachmentParams(ATTACHMENTHANDLE attachment, const VECTOR3& pos,
+void VESSEL::SetAttachmentParams(ATTACHMENTHANDLE attachment, const VECTOR3& pos,
                                  const VECTOR3& dir, const VECTOR3& rot) const {
     AttachmentPoint* p = FindPoint(host::RecordOf(*this), attachment);
-    if (!p) return false;
+    if (!p) return;
     p->pos = pos;
     p->dir = dir;
     p->rot = rot;
-    return true;
 }
 
 void VESSEL::GetAttachmentParams(ATTACHMENTHANDLE attachment, VECTOR3& pos, VECTOR3& dir,
@@ -166,7 +165,7 @@ bool VESSEL::DetachChild(ATTACHMENTHANDLE attachment, double vel) const {
     return host::attach::Detach(host::api::CurrentWorld(), host::RecordOf(*this), *p, vel);
 }
 
-DOCKHANDLE VESSEL::CreateDock(const VECTOR3& pos, const VECTOR3& dir, const VECTOR3& rot) {
+DOCKHANDLE VESSEL::CreateDock(const VECTOR3& pos, const VECTOR3& dir, const VECTOR3& rot) const {
     auto d = std::make_unique<DockPort>();
     d->pos = pos;
     d->dir = dir;
@@ -220,4 +219,121 @@ bool VESSEL::Undock(UINT n, const OBJHANDLE exclude) const {
         any = host::attach::Undock(world, host::RecordOf(*this), i) || any;
     }
     return any;
+}
+
+// --- Ports and points beyond the basics. A port that is in use is undocked
+// before it goes.
+bool VESSEL::DelDock(DOCKHANDLE hDock) const {
+    host::Vessel& v = host::RecordOf(*this);
+    auto& docks = v.attach.docks;
+    for (size_t i = 0; i < docks.size(); ++i) {
+        if (docks[i].get() != hDock) continue;
+        if (docks[i]->mate) Undock(static_cast<UINT>(i));
+        docks.erase(docks.begin() + static_cast<std::ptrdiff_t>(i));
+        return true;
+    }
+    return false;
+}
+void VESSEL::ClearDockDefinitions() const {
+    while (DockCount() > 0) DelDock(GetDockHandle(DockCount() - 1));
+}
+// The first port, made when the vessel has none.
+void VESSEL::SetDockParams(const VECTOR3& pos, const VECTOR3& dir, const VECTOR3& rot) const {
+    if (DockCount() == 0) {
+        CreateDock(pos, dir, rot);
+        return;
+    }
+    SetDockParams(GetDockHandle(0), pos, dir, rot);
+}
+void VESSEL::SetDockParams(DOCKHANDLE hDock, const VECTOR3& pos, const VECTOR3& dir,
+                           const VECTOR3& rot) const {
+    DockPort* d = FindDock(host::RecordOf(*this), hDock);
+    if (!d) return host::api::WarnBadHandle("SetDockParams", host::RecordOf(*this));
+    d->pos = pos;
+    d->dir = dir;
+    d->rot = rot;
+}
+void VESSEL::GetDockParams(DOCKHANDLE hDock, VECTOR3& pos, VECTOR3& dir, VECTOR3& rot) const {
+    DockPort* d = FindDock(host::RecordOf(*this), hDock);
+    if (!d) {
+        pos = dir = rot = _V(0, 0, 0);
+        return host::api::WarnBadHandle("GetDockParams", host::RecordOf(*this));
+    }
+    pos = d->pos, dir = d->dir, rot = d->rot;
+}
+// 1 when port `port` is docked, else 0.
+UINT VESSEL::DockingStatus(UINT port) const {
+    DOCKHANDLE d = GetDockHandle(port);
+    return d && GetDockStatus(d) ? 1 : 0;
+}
+// The port moves; a docked vessel follows it.
+void VESSEL::MoveDock(DOCKHANDLE hDock, const VECTOR3& pos, const VECTOR3& dir,
+                      const VECTOR3& rot) {
+    SetDockParams(hDock, pos, dir, rot);
+}
+DOCKHANDLE VESSEL::GetProxyDock(DOCKHANDLE hDock) const {
+    DockPort* d = FindDock(host::RecordOf(*this), hDock);
+    if (!d || !d->mate) return nullptr;
+    host::Vessel* mate = host::api::CurrentWorld().Find(d->mate);
+    return mate && d->matePort < mate->attach.docks.size() ? mate->attach.docks[d->matePort].get()
+                                                           : nullptr;
+}
+int VESSEL::GetDockIndex(DOCKHANDLE hDock) const {
+    const auto& docks = host::RecordOf(*this).attach.docks;
+    for (size_t i = 0; i < docks.size(); ++i)
+        if (docks[i].get() == hDock) return static_cast<int>(i);
+    return -1;
+}
+// Where the target's port stands in this port's frame: its position, its
+// approach direction and its alignment, and its velocity relative to this one.
+bool VESSEL::GetTargetDockAlignment(DOCKHANDLE hDock, DOCKHANDLE hTgt, VECTOR3* ref, VECTOR3* dir,
+                                    VECTOR3* rot, VECTOR3* vel) const {
+    host::World& world = host::api::CurrentWorld();
+    DockPort* own = FindDock(host::RecordOf(*this), hDock);
+    host::Vessel* owner = nullptr;
+    DockPort* tgt = nullptr;
+    for (host::Vessel* v : world.Vessels())
+        for (auto& d : v->attach.docks)
+            if (d.get() == hTgt) owner = v, tgt = d.get();
+    if (!own || !tgt) return false;
+    VESSEL* other = owner->Interface();
+    VECTOR3 gpos, gdir, grot, here;
+    other->Local2Global(tgt->pos, gpos);
+    other->GlobalRot(tgt->dir, gdir);
+    other->GlobalRot(tgt->rot, grot);
+    Global2Local(gpos, here);
+    VECTOR3 ldir, lrot;
+    MATRIX3 R;
+    GetRotationMatrix(R);
+    ldir = tmul(R, gdir);
+    lrot = tmul(R, grot);
+    if (ref) *ref = here - own->pos;
+    if (dir) *dir = ldir;
+    if (rot) *rot = lrot;
+    if (vel) {
+        VECTOR3 va, vb;
+        GetGlobalVel(va);
+        other->GetGlobalVel(vb);
+        *vel = tmul(R, vb - va);
+    }
+    return true;
+}
+// Docks the two ports (mode as Dock by index): 0 docked, 1 refused, 2 no such target.
+int VESSEL::Dock(DOCKHANDLE hSrc, DOCKHANDLE hTgt, DWORD mode) const {
+    const int n = GetDockIndex(hSrc);
+    if (n < 0) return 1;
+    for (host::Vessel* v : host::api::CurrentWorld().Vessels())
+        for (size_t i = 0; i < v->attach.docks.size(); ++i)
+            if (v->attach.docks[i].get() == hTgt)
+                return Dock(v->Handle(), static_cast<UINT>(n), static_cast<UINT>(i), mode);
+    return 2;
+}
+// How docking ports dock on contact: kept for the module; this host docks by call.
+void VESSEL::SetDockMode(int mode) const {
+    host::Extras(host::RecordOf(*this)).dockMode = mode;
+}
+void VESSEL::ClearAttachments() const {
+    host::Vessel& v = host::RecordOf(*this);
+    while (!v.attach.toParent.empty()) DelAttachment(v.attach.toParent.back().get());
+    while (!v.attach.toChild.empty()) DelAttachment(v.attach.toChild.back().get());
 }

@@ -128,7 +128,7 @@ void VESSEL::GetAngularVel(VECTOR3& avel) const {
     avel = host::RecordOf(*this).state.omega_radps;
 }
 // A landed vessel is held still by the ground: the value lasts until the next step.
-void VESSEL::SetAngularVel(const VECTOR3& avel) {
+void VESSEL::SetAngularVel(const VECTOR3& avel) const {
     host::RecordOf(*this).state.omega_radps = avel;
 }
 
@@ -137,7 +137,7 @@ void VESSEL::GetRotationMatrix(MATRIX3& R) const {
 }
 // In flight the matrix is taken as given. A landed vessel stays landed where it
 // is, turned to the heading of the new matrix.
-void VESSEL::SetRotationMatrix(const MATRIX3& R) {
+void VESSEL::SetRotationMatrix(const MATRIX3& R) const {
     host::FlightState& s = host::RecordOf(*this).state;
     if (!s.landed) {
         s.R = R;
@@ -173,10 +173,10 @@ void VESSEL::GetRelativeVel(OBJHANDLE hRef, VECTOR3& vel) const {
     vel = host::RecordOf(*this).state.vel_mps - rv;
 }
 
-OBJHANDLE VESSEL::GetSurfaceRef() const {
+const OBJHANDLE VESSEL::GetSurfaceRef() const {
     return host::ToHandle(host::kPlanetId);
 }
-OBJHANDLE VESSEL::GetGravityRef() const {
+const OBJHANDLE VESSEL::GetGravityRef() const {
     return host::ToHandle(host::kPlanetId);
 }
 
@@ -199,7 +199,7 @@ void VESSEL::GlobalRot(const VECTOR3& loc, VECTOR3& glob) const {
 DWORD VESSEL::GetADCtrlMode() const {
     return host::RecordOf(*this).params.adCtrlMode;
 }
-void VESSEL::SetADCtrlMode(DWORD mode) {
+void VESSEL::SetADCtrlMode(DWORD mode) const {
     if (mode == host::RecordOf(*this).params.adCtrlMode) return;
     host::RecordOf(*this).params.adCtrlMode = mode;
     if (VESSEL2* cb = host::RecordOf(*this).Interface2()) cb->clbkADCtrlMode(mode);

@@ -171,7 +171,7 @@ void VESSEL::GetStatusEx(void* status) const {
     if (st->flag & VS_DOCKINFOLIST) FillDockList(host::RecordOf(*this), *st);
 }
 
-void VESSEL::DefSetState(const VESSELSTATUS* status) {
+void VESSEL::DefSetState(const VESSELSTATUS* status) const {
     if (!status) {
         host::api::CurrentWorld().Warn("DefSetState: no status for vessel " +
                                        host::RecordOf(*this).Name());
@@ -190,7 +190,7 @@ void VESSEL::DefSetState(const VESSELSTATUS* status) {
     SetGroupLevel(host::RecordOf(*this), THGROUP_HOVER, status->eng_hovr);
 }
 
-void VESSEL::DefSetStateEx(const void* status) {
+void VESSEL::DefSetStateEx(const void* status) const {
     const auto* st = static_cast<const VESSELSTATUS2*>(status);
     host::World& world = host::api::CurrentWorld();
     if (!st || st->version != 2) {

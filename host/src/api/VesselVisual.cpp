@@ -6,6 +6,7 @@
 #include "VesselAPI.h"
 #include "api/VesselRecord.h"
 #include "core/World.h"
+#include "visual/MeshApiView.h"
 #include "visual/MeshLibrary.h"
 #include "visual/VisualSet.h"
 
@@ -103,7 +104,7 @@ UINT VESSEL::GetMeshCount() const {
     return static_cast<UINT>(host::RecordOf(*this).meshes.entries.size());
 }
 
-MESHHANDLE VESSEL::GetMeshTemplate(UINT idx) const {
+const MESHHANDLE VESSEL::GetMeshTemplate(UINT idx) const {
     host::MeshEntry* e = Entry(host::RecordOf(*this), idx);
     return e ? host::visual::ToMeshHandle(e->mesh.get()) : nullptr;
 }
@@ -117,9 +118,15 @@ bool VESSEL::GetMeshOffset(UINT idx, VECTOR3& ofs) const {
 
 // The visual's own mesh: a host::Mesh, brought up to date with the animations and
 // the transforms of that visual whenever it is asked for again.
-DEVMESHHANDLE VESSEL::GetMesh(VISHANDLE vis, UINT idx) const {
+MESHHANDLE VESSEL::GetMesh(VISHANDLE vis, UINT idx) const {
     host::Visual* v = host::visual::FindVisual(host::RecordOf(*this), vis);
-    return v ? host::visual::ShownMesh(host::RecordOf(*this), *v, idx) : nullptr;
+    return v ? host::visual::ToMeshHandle(host::visual::ShownMesh(host::RecordOf(*this), *v, idx))
+             : nullptr;
+}
+// The same mesh under the device-mesh type: the host's visual meshes are its
+// device meshes.
+DEVMESHHANDLE VESSEL::GetDevMesh(VISHANDLE vis, UINT idx) const {
+    return static_cast<DEVMESHHANDLE>(GetMesh(vis, idx));
 }
 
 void VESSEL::SetMeshVisibilityMode(UINT idx, WORD mode) const {
@@ -134,4 +141,44 @@ WORD VESSEL::GetMeshVisibilityMode(UINT idx) const {
 bool VESSEL::MeshgroupTransform(VISHANDLE vis, const MESHGROUP_TRANSFORM& mt) const {
     host::Visual* v = host::visual::FindVisual(host::RecordOf(*this), vis);
     return v && host::visual::TransformGroups(host::RecordOf(*this), *v, mt);
+}
+
+// Every mesh moves by ofs in the vessel frame.
+bool VESSEL::ShiftMesh(UINT idx, const VECTOR3& ofs) const {
+    host::MeshEntry* e = Entry(host::RecordOf(*this), idx);
+    if (!e) return false;
+    e->offset = e->offset + ofs;
+    return true;
+}
+void VESSEL::ShiftMeshes(const VECTOR3& ofs) const {
+    for (UINT i = 0; i < GetMeshCount(); ++i) ShiftMesh(i, ofs);
+}
+// The name the mesh was loaded by; null for an empty index or a mesh of no file.
+const char* VESSEL::GetMeshName(UINT idx) const {
+    host::MeshEntry* e = Entry(host::RecordOf(*this), idx);
+    return e && !e->mesh->name.empty() ? e->mesh->name.c_str() : nullptr;
+}
+// A copy of the mesh's template, the caller's until oapiDeleteMesh.
+MESHHANDLE VESSEL::CopyMeshFromTemplate(UINT idx) const {
+    host::MeshEntry* e = Entry(host::RecordOf(*this), idx);
+    return e ? host::visual::AdoptOwnedMesh(std::make_shared<host::Mesh>(*e->mesh)) : nullptr;
+}
+// A mesh shown in the cockpit too, or in outside views only.
+void VESSEL::SetMeshVisibleInternal(UINT idx, bool visible) const {
+    SetMeshVisibilityMode(idx, visible ? MESHVIS_ALWAYS : MESHVIS_EXTERNAL);
+}
+// The module wrote to a mesh it was handed: the host reads the group back.
+int VESSEL::MeshModified(MESHHANDLE hMesh, UINT, DWORD) {
+    host::Vessel& v = host::RecordOf(*this);
+    for (host::Visual& vis : v.visuals)
+        for (host::VisualMesh& vm : vis.meshes)
+            if (vm.shown.get() == hMesh) {
+                host::visual::TakeBackViews(*vm.shown);
+                return 0;
+            }
+    return -1;
+}
+// Every mesh goes; the animations stay, as for ClearMeshes(true).
+void VESSEL::ClearMeshes() const {
+    ClearMeshes(true);
 }

@@ -12,6 +12,7 @@
 #include "core/ClassConfig.h"
 #include "core/Handles.h"
 #include "core/StableSlots.h"
+#include "core/VesselExtras.h"
 #include "physics/Aerodynamics.h"
 #include "physics/FlightState.h"
 #include "physics/PhysicalParams.h"
@@ -43,6 +44,9 @@ class Vessel {
 
     VESSEL* Interface() const { return iface_; }
     VESSEL2* Interface2() const { return iface2_; }
+    // The interface where its class has the callbacks of VESSEL3 or VESSEL4; null otherwise.
+    VESSEL3* Interface3() const { return iface3_; }
+    VESSEL4* Interface4() const { return iface4_; }
     Module* OwningModule() const { return module_; }
     void SetInterface(VESSEL* iface, Module* module);
     int FlightModel() const { return flightModel_; }
@@ -86,10 +90,15 @@ class Vessel {
     // The module its class names when that module is not here: the vessel is a
     // plain stand-in built from its configuration.
     std::string absentModule;
+    // What the API holds beyond the above, made on first use (Extras).
+    std::unique_ptr<VesselExtras> extras;
     // Whether the scenario block gave a POS line: it wins over a BASE line's place.
     bool posRead = false;
     // The interface of a vessel without module (a plain VESSEL2 made by the host).
-    std::unique_ptr<VESSEL> plainInterface;
+    struct PlainInterface final : VESSEL2 {
+        using VESSEL2::VESSEL2;
+    };
+    std::unique_ptr<PlainInterface> plainInterface;
 
   private:
     ObjectId id_;
@@ -98,9 +107,17 @@ class Vessel {
     char* sharedClassName_ = nullptr;
     VESSEL* iface_ = nullptr;
     VESSEL2* iface2_ = nullptr;
+    VESSEL3* iface3_ = nullptr;
+    VESSEL4* iface4_ = nullptr;
     Module* module_ = nullptr;
     int flightModel_ = 1;
     bool deleted_ = false;
 };
+
+// The vessel's extras, made on first use.
+inline VesselExtras& Extras(Vessel& v) {
+    if (!v.extras) v.extras = std::make_unique<VesselExtras>();
+    return *v.extras;
+}
 
 }  // namespace host

@@ -150,7 +150,7 @@ Vessel* World::CreateVessel(const VesselCreation& how, std::string& error) {
             return nullptr;
         }
     } else {
-        v->plainInterface = std::make_unique<VESSEL2>(v->Handle(), v->FlightModel());
+        v->plainInterface = std::make_unique<Vessel::PlainInterface>(v->Handle(), v->FlightModel());
         iface = v->plainInterface.get();
     }
     v->SetInterface(iface, module);

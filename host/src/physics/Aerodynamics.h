@@ -25,12 +25,18 @@ struct ControlSurface {
     VECTOR3 ref_m = {{0, 0, 0}};
     int axis = AIRCTRL_AXIS_AUTO;
     UINT anim = (UINT)-1;
+    // Seconds from neutral to a full deflection; 0 follows the input at once.
+    double delay_s = 0.0;
+    double level = 0.0;  // where a delayed surface stands, -1..1
 };
 
 struct Aerodynamics {
     std::vector<std::unique_ptr<Airfoil>> airfoils;
     std::vector<std::unique_ptr<ControlSurface>> surfaces;
     double controlLevel[6] = {0, 0, 0, 0, 0, 0};  // by AIRCTRL_TYPE, -1..1
+    // The pilot's keys on the surfaces while the attitude thrusters are off
+    // (with them on, the keys reach the surfaces through the thruster groups).
+    double pilotLevel[6] = {0, 0, 0, 0, 0, 0};
 };
 
 }  // namespace host

@@ -22,22 +22,26 @@ double SpecificImpulse(const Thruster& th, double p) {
     return std::fmax(0.0, th.isp_mps - (th.isp_mps - th.ispRef_mps) * p / th.pRef_Pa);
 }
 
+}  // namespace
+
 // The level a control surface is driven to: its own level plus, where the
 // control-mode word allows, the pilot's attitude controls.
-double SurfaceLevel(const Vessel& v, AIRCTRL_TYPE type) {
+double ControlInput(const Vessel& v, AIRCTRL_TYPE type) {
     double level = v.aero.controlLevel[type];
     DWORD mode = v.params.adCtrlMode;
     if (type == AIRCTRL_ELEVATOR && (mode & 1))
         level += v.propulsion.GroupLevel(THGROUP_ATT_PITCHUP) -
-                 v.propulsion.GroupLevel(THGROUP_ATT_PITCHDOWN);
+                 v.propulsion.GroupLevel(THGROUP_ATT_PITCHDOWN) + v.aero.pilotLevel[type];
     if (type == AIRCTRL_RUDDER && (mode & 2))
         level += v.propulsion.GroupLevel(THGROUP_ATT_YAWRIGHT) -
-                 v.propulsion.GroupLevel(THGROUP_ATT_YAWLEFT);
+                 v.propulsion.GroupLevel(THGROUP_ATT_YAWLEFT) + v.aero.pilotLevel[type];
     if (type == AIRCTRL_AILERON && (mode & 4))
         level += v.propulsion.GroupLevel(THGROUP_ATT_BANKRIGHT) -
-                 v.propulsion.GroupLevel(THGROUP_ATT_BANKLEFT);
+                 v.propulsion.GroupLevel(THGROUP_ATT_BANKLEFT) + v.aero.pilotLevel[type];
     return Clamp(level, -1.0, 1.0);
 }
+
+namespace {
 
 int SurfaceAxis(const ControlSurface& cs) {
     if (cs.axis != AIRCTRL_AXIS_AUTO) return cs.axis;
@@ -85,7 +89,7 @@ void AddSurface(Vessel& v, const ControlSurface& cs, const Airflow& flow, Loads&
     double speed = Length(air);
     if (speed <= 0.0 || flow.atm.density_kgpm3 <= 0.0) return;
     double q = 0.5 * flow.atm.density_kgpm3 * speed * speed;
-    double level = SurfaceLevel(v, cs.type);
+    double level = cs.delay_s > 0.0 ? cs.level : ControlInput(v, cs.type);
     double lift = -level * cs.area_m2 * q * cs.dCl;
     VECTOR3 f = _V(0, 0, 0);
     switch (SurfaceAxis(cs)) {

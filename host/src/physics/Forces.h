@@ -33,6 +33,10 @@ Airflow AirflowOf(const Planet& planet, const Vessel& v);
 // its direction; a negative maximum pushes against it.
 double ThrusterForce(const Vessel& v, const Thruster& th, double pressure_Pa);
 
+// The level the pilot's controls and the module give a control surface type,
+// -1..1; a surface with a delay moves toward it (ControlSurface::level).
+double ControlInput(const Vessel& v, AIRCTRL_TYPE type);
+
 // Thrusters at their levels, burning thrust / (Isp x efficiency) kg/s from their
 // resources; a resource that cannot feed the whole step feeds a share of it.
 void AddThrust(Vessel& v, double pressure_Pa, double dt, Loads& loads);

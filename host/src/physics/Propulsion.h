@@ -32,10 +32,14 @@ struct Thruster {
     Propellant* propellant = nullptr;
     double& level;    // 0..1, held until changed; its place is in Propulsion::levels
     size_t slot = 0;  // that place's index
+    // Deleted: it keeps its place, idle, without thrust or resource, and is no
+    // longer counted, found or saved.
+    bool retired = false;
 };
 
 struct ThrusterGroup {
     THGROUP_TYPE type = THGROUP_USER;
+    bool retired = false;  // deleted: no longer found by type or handle
     std::vector<Thruster*> thrusters;
     std::vector<const double*> levels;  // the thrusters' levels, in the same order
 
@@ -75,6 +79,18 @@ struct Propulsion {
         thrusters.push_back(std::make_unique<Thruster>(levels.Add(0.0)));
         thrusters.back()->slot = levels.size() - 1;
         return *thrusters.back();
+    }
+
+    // A group deleted: it stays, empty and retired, and no longer stands for its type.
+    void RetireGroup(ThrusterGroup& g) {
+        g.retired = true;
+        RebuildOwnGroups();
+    }
+    void RebuildOwnGroups() {
+        firstOfType.fill(nullptr);
+        for (auto& o : ownGroupSlots) o = OwnGroupSlots();
+        for (auto& g : groups)
+            if (!g->retired) NoteGroup(*g);
     }
 
     // Makes g the first group of its own type, where it is the first.

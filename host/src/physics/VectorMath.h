@@ -9,26 +9,10 @@
 
 namespace host::physics {
 
-inline VECTOR3 operator+(const VECTOR3& a, const VECTOR3& b) {
-    return _V(a.x + b.x, a.y + b.y, a.z + b.z);
-}
-inline VECTOR3 operator-(const VECTOR3& a, const VECTOR3& b) {
-    return _V(a.x - b.x, a.y - b.y, a.z - b.z);
-}
-inline VECTOR3 operator-(const VECTOR3& a) {
-    return _V(-a.x, -a.y, -a.z);
-}
-inline VECTOR3 operator*(const VECTOR3& a, double s) {
-    return _V(a.x * s, a.y * s, a.z * s);
-}
+// The sums, differences and multiples of vectors are the API's own (OrbiterAPI.h);
+// the scalar in front is the host's addition.
 inline VECTOR3 operator*(double s, const VECTOR3& a) {
     return a * s;
-}
-inline VECTOR3& operator+=(VECTOR3& a, const VECTOR3& b) {
-    return a = a + b;
-}
-inline VECTOR3& operator-=(VECTOR3& a, const VECTOR3& b) {
-    return a = a - b;
 }
 
 inline double Dot(const VECTOR3& a, const VECTOR3& b) {

@@ -50,6 +50,19 @@ bool oapiReadScenario_nextline(FILEHANDLE scn, char*& line) {
     return true;
 }
 
+void oapiWriteScenario_string(FILEHANDLE scn, char* item, char* string) {
+    oapiWriteScenario_string(scn, static_cast<const char*>(item), static_cast<const char*>(string));
+}
+void oapiWriteScenario_int(FILEHANDLE scn, char* item, int i) {
+    oapiWriteScenario_int(scn, static_cast<const char*>(item), i);
+}
+void oapiWriteScenario_float(FILEHANDLE scn, char* item, double d) {
+    oapiWriteScenario_float(scn, static_cast<const char*>(item), d);
+}
+void oapiWriteScenario_vec(FILEHANDLE scn, char* item, const VECTOR3& vec) {
+    oapiWriteScenario_vec(scn, static_cast<const char*>(item), vec);
+}
+
 void oapiWriteScenario_string(FILEHANDLE scn, const char* item, const char* string) {
     host::ScenarioBlockWriter* w = Writer(scn);
     if (!w || !item) return;

@@ -17,6 +17,7 @@ void OpenInputBox(World& world, const char* title, InputBoxCallback callback, co
     box.open = true;
     box.title = title ? title : "";
     box.callback = callback;
+    box.cancel = nullptr;
     box.initialText = text ? text : "";
     box.visibleWidth = visibleWidth;
     box.userData = userData;
@@ -56,6 +57,11 @@ bool EscapeInputBox(World& world, std::string& error) {
     }
     box.open = false;
     world.Emit(world.MakeEvent("input").Str("title", box.title).Bool("escape", true));
+    if (box.cancel) {
+        char buffer[kTextBuffer];
+        std::snprintf(buffer, sizeof buffer, "%s", box.initialText.c_str());
+        box.cancel(&box, buffer, box.userData);
+    }
     return true;
 }
 

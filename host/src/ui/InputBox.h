@@ -10,10 +10,14 @@
 namespace host {
 class World;
 
+// The callback of oapiOpenInputBox: true accepts the text and closes the box.
+using InputBoxCallback = bool (*)(void* id, char* text, void* userData);
+
 struct InputBox {
     bool open = false;
     std::string title;
     InputBoxCallback callback = nullptr;
+    InputBoxCallback cancel = nullptr;  // called when the box is escaped (oapiOpenInputBoxEx)
     std::string initialText;
     int visibleWidth = 20;  // [characters]
     void* userData = nullptr;

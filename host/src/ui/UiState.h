@@ -23,6 +23,7 @@ struct UiState {
     std::string lastDebug;          // the debug line as last reported
     InputBox inputBox;
     ObjectId cockpitVessel = 0;  // whose virtual cockpit is loaded
+    char heldKeys[256] = {};     // the keys held down now (0x80 each), as oapiGetKeyState gives them
     ObjectId cockpitTarget = 0;  // set while clbkLoadVC runs: the vessel the oapiVC... calls act on
     // The vessels made and the visuals removed when a frame last found every
     // vessel with its visual: while both stand, no frame needs to look again.

@@ -19,7 +19,12 @@ struct AnimationComponent {
     double state0 = 0.0;
     double state1 = 1.0;
     MGROUP_TRANSFORM* transform = nullptr;
+    // A parent's movement carries its children's groups (and vertex lists) with it.
     AnimationComponent* parent = nullptr;
+    std::vector<AnimationComponent*> children;
+    // For a transform of a vertex list of the module's own (LOCALVERTEXLIST):
+    // the vertices as they were given, which every change starts from.
+    std::vector<VECTOR3> localBase;
     // How far the component is applied now, relative to the animation's default
     // state: ComponentFraction(state) - ComponentFraction(defaultState), -1..1.
     double applied = 0.0;

@@ -39,6 +39,15 @@ bool FromAnimationRecord(const MGROUP_TRANSFORM& record, double fraction, GroupT
             out.shift_m = _V(t.shift.x * fraction, t.shift.y * fraction, t.shift.z * fraction);
             return true;
         }
+        case MGROUP_TRANSFORM::SCALE: {
+            // The factors grow from 1 at the range's start to theirs at its end.
+            const auto& sc = static_cast<const MGROUP_SCALE&>(record);
+            out.kind = GroupTransform::Kind::Scale;
+            out.ref = sc.ref;
+            out.scale = _V(1.0 + (sc.scale.x - 1.0) * fraction, 1.0 + (sc.scale.y - 1.0) * fraction,
+                           1.0 + (sc.scale.z - 1.0) * fraction);
+            return true;
+        }
         default:
             return false;
     }
@@ -64,6 +73,22 @@ bool FromMeshgroupTransform(const MESHGROUP_TRANSFORM& mt, GroupTransform& out) 
             return true;
     }
     return false;
+}
+
+VECTOR3 ApplyToPoint(const GroupTransform& t, const VECTOR3& p) {
+    switch (t.kind) {
+        case GroupTransform::Kind::Translate:
+            return _V(p.x + t.shift_m.x, p.y + t.shift_m.y, p.z + t.shift_m.z);
+        case GroupTransform::Kind::Rotate: {
+            const VECTOR3 r = Rotate(_V(p.x - t.ref.x, p.y - t.ref.y, p.z - t.ref.z), t.axis,
+                                     std::cos(t.angle_rad), std::sin(t.angle_rad));
+            return _V(r.x + t.ref.x, r.y + t.ref.y, r.z + t.ref.z);
+        }
+        case GroupTransform::Kind::Scale:
+            return _V(t.ref.x + (p.x - t.ref.x) * t.scale.x, t.ref.y + (p.y - t.ref.y) * t.scale.y,
+                      t.ref.z + (p.z - t.ref.z) * t.scale.z);
+    }
+    return p;
 }
 
 void Apply(const GroupTransform& t, MeshGroup& group) {

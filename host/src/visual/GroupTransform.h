@@ -32,5 +32,7 @@ bool FromMeshgroupTransform(const MESHGROUP_TRANSFORM& mt, GroupTransform& out);
 
 // Moves every vertex (and turns every normal) of the group.
 void Apply(const GroupTransform& t, MeshGroup& group);
+// Moves one point.
+VECTOR3 ApplyToPoint(const GroupTransform& t, const VECTOR3& p);
 
 }  // namespace host::visual

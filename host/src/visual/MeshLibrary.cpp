@@ -108,3 +108,15 @@ std::shared_ptr<const Mesh> FindMesh(MESHHANDLE h) {
 }
 
 }  // namespace host::visual
+
+namespace host::visual {
+
+MESHHANDLE AdoptOwnedMesh(std::shared_ptr<Mesh> mesh) {
+    Library& lib = Lib();
+    const Mesh* raw = mesh.get();
+    lib.byHandle[raw] = std::move(mesh);
+    lib.owned[raw] = true;
+    return ToMeshHandle(raw);
+}
+
+}  // namespace host::visual

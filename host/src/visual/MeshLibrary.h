@@ -32,3 +32,11 @@ inline MESHHANDLE ToMeshHandle(const Mesh* m) {
 }
 
 }  // namespace host::visual
+
+namespace host::visual {
+
+// A mesh the module made or copied (oapiCreateMesh, CopyMeshFromTemplate):
+// the caller's, as one of LoadOwnedMesh, until oapiDeleteMesh.
+MESHHANDLE AdoptOwnedMesh(std::shared_ptr<Mesh> mesh);
+
+}  // namespace host::visual

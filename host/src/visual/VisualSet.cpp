@@ -25,19 +25,25 @@ std::vector<std::vector<Pending>>& PendingByGroup(size_t groupCount) {
     return byGroup;
 }
 
+// The components that move a group: those that list it, each followed by its
+// parents, whose movement carries the group along after its own.
 void CollectPending(const Vessel& v, unsigned idx, size_t groupCount,
                     std::vector<std::vector<Pending>>& byGroup) {
+    auto push = [](std::vector<Pending>& list, const AnimationComponent* c) {
+        list.push_back({c, {c->serial, c->applied}});
+        for (const AnimationComponent* p = c->parent; p; p = p->parent)
+            list.push_back({p, {p->serial, p->applied}});
+    };
     for (const auto& anim : v.animations) {
         for (const auto& c : anim->components) {
             const MGROUP_TRANSFORM* r = c->transform;
             if (!r || r->mesh != idx) continue;
-            const Pending p{c.get(), {c->serial, c->applied}};
             if (!r->grp || r->ngrp == 0) {
-                for (size_t g = 0; g < groupCount; ++g) byGroup[g].push_back(p);
+                for (size_t g = 0; g < groupCount; ++g) push(byGroup[g], c.get());
                 continue;
             }
             for (UINT i = 0; i < r->ngrp; ++i) {
-                if (r->grp[i] < groupCount) byGroup[r->grp[i]].push_back(p);
+                if (r->grp[i] < groupCount) push(byGroup[r->grp[i]], c.get());
             }
         }
     }
@@ -70,7 +76,9 @@ void UpdateGroup(const Mesh& source, Mesh& shown, VisualGroup& vg, size_t g,
     for (const Pending& p : pending) {
         const double delta = p.step.fraction - FractionIn(vg.base, p.step.component);
         GroupTransform t;
-        if (delta == 0.0 || !FromAnimationRecord(*p.component->transform, delta, t)) continue;
+        if (delta == 0.0 || !p.component->transform ||
+            !FromAnimationRecord(*p.component->transform, delta, t))
+            continue;
         if (!moved) out.vertices.CopyFrom(base);
         moved = true;
         Apply(t, out);

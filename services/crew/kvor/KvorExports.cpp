@@ -10,7 +10,7 @@ DLLCLBK VESSEL* ovcInit(OBJHANDLE hVessel, int flightModel) {
 }
 
 DLLCLBK void ovcExit(VESSEL* vessel) {
-    delete vessel;
+    delete static_cast<kvor::KvorMember*>(vessel);
 }
 
 DLLCLBK ActionZoneTable* GetActionStructureAdress() {

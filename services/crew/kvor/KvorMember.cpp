@@ -19,8 +19,8 @@ constexpr double kKeyStepM = 0.5;        // [m] one step on a key
 constexpr double kKeyTurnDeg = 15.0;     // [deg] one turn on a key
 constexpr double kTwoPi = 2.0 * PI;
 constexpr DWORD kLandedFlag = 1;  // bit of GetFlightStatus: standing on the ground
-const char kPersonItem[] = "PERSON";
-const char kMeshItem[] = "MESH";
+char kPersonItem[] = "PERSON";
+char kMeshItem[] = "MESH";
 const char kTransferPrefix[] = "KvorT";
 
 // Every member by its vessel's handle: a walk is asked by handle, every frame.

@@ -15,7 +15,7 @@ constexpr int kMeshNameSize = kRecordTextSize;
 class KvorMember : public VESSEL2 {
   public:
     KvorMember(OBJHANDLE hVessel, int flightModel);
-    ~KvorMember() override;
+    ~KvorMember();
 
     void clbkSetClassCaps(FILEHANDLE cfg) override;
     void clbkSaveState(FILEHANDLE scn) override;

@@ -27,9 +27,10 @@ bool ReadIntItem(const char* line, const char* item, int& value) {
 }
 
 void WriteIntItem(FILEHANDLE scn, const char* item, int value) {
-    char text[16];
+    char name[32], text[16];
+    crew::FormatText(name, sizeof name, "%s", item);
     crew::FormatText(text, sizeof text, "%d", value);
-    oapiWriteScenario_string(scn, item, text);
+    oapiWriteScenario_string(scn, name, text);
 }
 
 }  // namespace
@@ -120,5 +121,5 @@ DLLCLBK VESSEL* ovcInit(OBJHANDLE hVessel, int flightModel) {
 }
 
 DLLCLBK void ovcExit(VESSEL* vessel) {
-    delete vessel;
+    delete static_cast<crewship::CrewShip*>(vessel);
 }

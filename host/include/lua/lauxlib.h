@@ -1,0 +1,7 @@
+// Lua's auxiliary library, from the system's Lua 5.1.
+#pragma once
+
+#include "lua/lua.h"
+extern "C" {
+#include <lua5.1/lauxlib.h>
+}

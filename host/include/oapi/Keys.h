@@ -1,0 +1,231 @@
+// Keyboard scan codes as the simulator numbers them. A key-state array has one
+// byte per code; a key is down when bit 0x80 of its byte is set. The logical
+// keys (OAPI_LKEY_...) are the simulator's own functions that the user may bind.
+#pragma once
+
+#include "oapi/MathTypes.h"
+
+const DWORD OAPI_KEY_ESCAPE = 0x01;
+const DWORD OAPI_KEY_1 = 0x02;
+const DWORD OAPI_KEY_2 = 0x03;
+const DWORD OAPI_KEY_3 = 0x04;
+const DWORD OAPI_KEY_4 = 0x05;
+const DWORD OAPI_KEY_5 = 0x06;
+const DWORD OAPI_KEY_6 = 0x07;
+const DWORD OAPI_KEY_7 = 0x08;
+const DWORD OAPI_KEY_8 = 0x09;
+const DWORD OAPI_KEY_9 = 0x0A;
+const DWORD OAPI_KEY_0 = 0x0B;
+const DWORD OAPI_KEY_MINUS = 0x0C;
+const DWORD OAPI_KEY_EQUALS = 0x0D;
+const DWORD OAPI_KEY_BACK = 0x0E;
+const DWORD OAPI_KEY_TAB = 0x0F;
+const DWORD OAPI_KEY_Q = 0x10;
+const DWORD OAPI_KEY_W = 0x11;
+const DWORD OAPI_KEY_E = 0x12;
+const DWORD OAPI_KEY_R = 0x13;
+const DWORD OAPI_KEY_T = 0x14;
+const DWORD OAPI_KEY_Y = 0x15;
+const DWORD OAPI_KEY_U = 0x16;
+const DWORD OAPI_KEY_I = 0x17;
+const DWORD OAPI_KEY_O = 0x18;
+const DWORD OAPI_KEY_P = 0x19;
+const DWORD OAPI_KEY_LBRACKET = 0x1A;
+const DWORD OAPI_KEY_RBRACKET = 0x1B;
+const DWORD OAPI_KEY_RETURN = 0x1C;
+const DWORD OAPI_KEY_LCONTROL = 0x1D;
+const DWORD OAPI_KEY_A = 0x1E;
+const DWORD OAPI_KEY_S = 0x1F;
+const DWORD OAPI_KEY_D = 0x20;
+const DWORD OAPI_KEY_F = 0x21;
+const DWORD OAPI_KEY_G = 0x22;
+const DWORD OAPI_KEY_H = 0x23;
+const DWORD OAPI_KEY_J = 0x24;
+const DWORD OAPI_KEY_K = 0x25;
+const DWORD OAPI_KEY_L = 0x26;
+const DWORD OAPI_KEY_SEMICOLON = 0x27;
+const DWORD OAPI_KEY_APOSTROPHE = 0x28;
+const DWORD OAPI_KEY_GRAVE = 0x29;
+const DWORD OAPI_KEY_LSHIFT = 0x2A;
+const DWORD OAPI_KEY_BACKSLASH = 0x2B;
+const DWORD OAPI_KEY_Z = 0x2C;
+const DWORD OAPI_KEY_X = 0x2D;
+const DWORD OAPI_KEY_C = 0x2E;
+const DWORD OAPI_KEY_V = 0x2F;
+const DWORD OAPI_KEY_B = 0x30;
+const DWORD OAPI_KEY_N = 0x31;
+const DWORD OAPI_KEY_M = 0x32;
+const DWORD OAPI_KEY_COMMA = 0x33;
+const DWORD OAPI_KEY_PERIOD = 0x34;
+const DWORD OAPI_KEY_SLASH = 0x35;
+const DWORD OAPI_KEY_RSHIFT = 0x36;
+const DWORD OAPI_KEY_MULTIPLY = 0x37;
+const DWORD OAPI_KEY_LALT = 0x38;
+const DWORD OAPI_KEY_SPACE = 0x39;
+const DWORD OAPI_KEY_CAPITAL = 0x3A;
+const DWORD OAPI_KEY_F1 = 0x3B;
+const DWORD OAPI_KEY_F2 = 0x3C;
+const DWORD OAPI_KEY_F3 = 0x3D;
+const DWORD OAPI_KEY_F4 = 0x3E;
+const DWORD OAPI_KEY_F5 = 0x3F;
+const DWORD OAPI_KEY_F6 = 0x40;
+const DWORD OAPI_KEY_F7 = 0x41;
+const DWORD OAPI_KEY_F8 = 0x42;
+const DWORD OAPI_KEY_F9 = 0x43;
+const DWORD OAPI_KEY_F10 = 0x44;
+const DWORD OAPI_KEY_NUMLOCK = 0x45;
+const DWORD OAPI_KEY_SCROLL = 0x46;
+const DWORD OAPI_KEY_NUMPAD7 = 0x47;
+const DWORD OAPI_KEY_NUMPAD8 = 0x48;
+const DWORD OAPI_KEY_NUMPAD9 = 0x49;
+const DWORD OAPI_KEY_SUBTRACT = 0x4A;
+const DWORD OAPI_KEY_NUMPAD4 = 0x4B;
+const DWORD OAPI_KEY_NUMPAD5 = 0x4C;
+const DWORD OAPI_KEY_NUMPAD6 = 0x4D;
+const DWORD OAPI_KEY_ADD = 0x4E;
+const DWORD OAPI_KEY_NUMPAD1 = 0x4F;
+const DWORD OAPI_KEY_NUMPAD2 = 0x50;
+const DWORD OAPI_KEY_NUMPAD3 = 0x51;
+const DWORD OAPI_KEY_NUMPAD0 = 0x52;
+const DWORD OAPI_KEY_DECIMAL = 0x53;
+const DWORD OAPI_KEY_OEM_102 = 0x56;
+const DWORD OAPI_KEY_F11 = 0x57;
+const DWORD OAPI_KEY_F12 = 0x58;
+const DWORD OAPI_KEY_NUMPADENTER = 0x9C;
+const DWORD OAPI_KEY_RCONTROL = 0x9D;
+const DWORD OAPI_KEY_DIVIDE = 0xB5;
+const DWORD OAPI_KEY_SYSRQ = 0xB7;
+const DWORD OAPI_KEY_RALT = 0xB8;
+const DWORD OAPI_KEY_PAUSE = 0xC5;
+const DWORD OAPI_KEY_HOME = 0xC7;
+const DWORD OAPI_KEY_UP = 0xC8;
+const DWORD OAPI_KEY_PRIOR = 0xC9;
+const DWORD OAPI_KEY_LEFT = 0xCB;
+const DWORD OAPI_KEY_RIGHT = 0xCD;
+const DWORD OAPI_KEY_END = 0xCF;
+const DWORD OAPI_KEY_DOWN = 0xD0;
+const DWORD OAPI_KEY_NEXT = 0xD1;
+const DWORD OAPI_KEY_INSERT = 0xD2;
+const DWORD OAPI_KEY_DELETE = 0xD3;
+
+#define KEYDOWN(buf, key) ((buf)[key] & 0x80)
+#define RESETKEY(buf, key) ((buf)[key] = 0)
+#define KEYMOD_LSHIFT(buf) (KEYDOWN(buf, OAPI_KEY_LSHIFT))
+#define KEYMOD_RSHIFT(buf) (KEYDOWN(buf, OAPI_KEY_RSHIFT))
+#define KEYMOD_LCONTROL(buf) (KEYDOWN(buf, OAPI_KEY_LCONTROL))
+#define KEYMOD_RCONTROL(buf) (KEYDOWN(buf, OAPI_KEY_RCONTROL))
+#define KEYMOD_LALT(buf) (KEYDOWN(buf, OAPI_KEY_LALT))
+#define KEYMOD_RALT(buf) (KEYDOWN(buf, OAPI_KEY_RALT))
+#define KEYMOD_SHIFT(buf) (KEYMOD_LSHIFT(buf) || KEYMOD_RSHIFT(buf))
+#define KEYMOD_CONTROL(buf) (KEYMOD_LCONTROL(buf) || KEYMOD_RCONTROL(buf))
+#define KEYMOD_ALT(buf) (KEYMOD_LALT(buf) || KEYMOD_RALT(buf))
+
+// The logical keys, by their place in the simulator's key table.
+enum {
+    OAPI_LKEY_CockpitRotateLeft = 0,
+    OAPI_LKEY_CockpitRotateRight = 1,
+    OAPI_LKEY_CockpitRotateUp = 2,
+    OAPI_LKEY_CockpitRotateDown = 3,
+    OAPI_LKEY_CockpitDontLean = 4,
+    OAPI_LKEY_CockpitLeanForward = 5,
+    OAPI_LKEY_CockpitLeanLeft = 6,
+    OAPI_LKEY_CockpitLeanRight = 7,
+    OAPI_LKEY_CockpitResetCam = 8,
+    OAPI_LKEY_PanelShiftLeft = 9,
+    OAPI_LKEY_PanelShiftRight = 10,
+    OAPI_LKEY_PanelShiftUp = 11,
+    OAPI_LKEY_PanelShiftDown = 12,
+    OAPI_LKEY_PanelSwitchLeft = 13,
+    OAPI_LKEY_PanelSwitchRight = 14,
+    OAPI_LKEY_PanelSwitchUp = 15,
+    OAPI_LKEY_PanelSwitchDown = 16,
+    OAPI_LKEY_TrackRotateLeft = 17,
+    OAPI_LKEY_TrackRotateRight = 18,
+    OAPI_LKEY_TrackRotateUp = 19,
+    OAPI_LKEY_TrackRotateDown = 20,
+    OAPI_LKEY_TrackAdvance = 21,
+    OAPI_LKEY_TrackRetreat = 22,
+    OAPI_LKEY_GroundTiltLeft = 23,
+    OAPI_LKEY_GroundTiltRight = 24,
+    OAPI_LKEY_GroundTiltUp = 25,
+    OAPI_LKEY_GroundTiltDown = 26,
+    OAPI_LKEY_IncMainThrust = 27,
+    OAPI_LKEY_DecMainThrust = 28,
+    OAPI_LKEY_KillMainRetro = 29,
+    OAPI_LKEY_FullMainThrust = 30,
+    OAPI_LKEY_FullRetroThrust = 31,
+    OAPI_LKEY_IncHoverThrust = 32,
+    OAPI_LKEY_DecHoverThrust = 33,
+    OAPI_LKEY_RCSEnable = 34,
+    OAPI_LKEY_RCSMode = 35,
+    OAPI_LKEY_RCSPitchUp = 36,
+    OAPI_LKEY_RCSPitchDown = 37,
+    OAPI_LKEY_RCSYawLeft = 38,
+    OAPI_LKEY_RCSYawRight = 39,
+    OAPI_LKEY_RCSBankLeft = 40,
+    OAPI_LKEY_RCSBankRight = 41,
+    OAPI_LKEY_RCSUp = 42,
+    OAPI_LKEY_RCSDown = 43,
+    OAPI_LKEY_RCSLeft = 44,
+    OAPI_LKEY_RCSRight = 45,
+    OAPI_LKEY_RCSForward = 46,
+    OAPI_LKEY_RCSBack = 47,
+    OAPI_LKEY_LPRCSPitchUp = 48,
+    OAPI_LKEY_LPRCSPitchDown = 49,
+    OAPI_LKEY_LPRCSYawLeft = 50,
+    OAPI_LKEY_LPRCSYawRight = 51,
+    OAPI_LKEY_LPRCSBankLeft = 52,
+    OAPI_LKEY_LPRCSBankRight = 53,
+    OAPI_LKEY_LPRCSUp = 54,
+    OAPI_LKEY_LPRCSDown = 55,
+    OAPI_LKEY_LPRCSLeft = 56,
+    OAPI_LKEY_LPRCSRight = 57,
+    OAPI_LKEY_LPRCSForward = 58,
+    OAPI_LKEY_LPRCSBack = 59,
+    OAPI_LKEY_NMHoldAltitude = 60,
+    OAPI_LKEY_NMHLevel = 61,
+    OAPI_LKEY_NMPrograde = 62,
+    OAPI_LKEY_NMRetrograde = 63,
+    OAPI_LKEY_NMNormal = 64,
+    OAPI_LKEY_NMAntinormal = 65,
+    OAPI_LKEY_NMKillrot = 66,
+    OAPI_LKEY_Undock = 67,
+    OAPI_LKEY_IncElevatorTrim = 68,
+    OAPI_LKEY_DecElevatorTrim = 69,
+    OAPI_LKEY_WheelbrakeLeft = 70,
+    OAPI_LKEY_WheelbrakeRight = 71,
+    OAPI_LKEY_HUD = 72,
+    OAPI_LKEY_HUDMode = 73,
+    OAPI_LKEY_HUDReference = 74,
+    OAPI_LKEY_HUDTarget = 75,
+    OAPI_LKEY_HUDColour = 76,
+    OAPI_LKEY_IncSimSpeed = 77,
+    OAPI_LKEY_DecSimSpeed = 78,
+    OAPI_LKEY_IncFOV = 79,
+    OAPI_LKEY_DecFOV = 80,
+    OAPI_LKEY_StepIncFOV = 81,
+    OAPI_LKEY_StepDecFOV = 82,
+    OAPI_LKEY_MainMenu = 83,
+    OAPI_LKEY_DlgHelp = 84,
+    OAPI_LKEY_DlgCamera = 85,
+    OAPI_LKEY_DlgSimspeed = 86,
+    OAPI_LKEY_DlgCustomCmd = 87,
+    OAPI_LKEY_DlgVisHelper = 88,
+    OAPI_LKEY_DlgRecorder = 89,
+    OAPI_LKEY_DlgInfo = 90,
+    OAPI_LKEY_DlgMap = 91,
+    OAPI_LKEY_ToggleCamInternal = 92,
+    OAPI_LKEY_ToggleTrackMode = 93,
+    OAPI_LKEY_TogglePanelMode = 94,
+    OAPI_LKEY_TogglePlanetarium = 95,
+    OAPI_LKEY_ToggleLabels = 96,
+    OAPI_LKEY_ToggleRecPlay = 97,
+    OAPI_LKEY_Pause = 98,
+    OAPI_LKEY_Quicksave = 99,
+    OAPI_LKEY_Quit = 100,
+    OAPI_LKEY_DlgSelectVessel = 101,
+    OAPI_LKEY_SelectPrevVessel = 102,
+    OAPI_LKEY_DlgCapture = 103,
+    OAPI_LKEY_DlgOptions = 104,
+    LKEY_COUNT = 105
+};
