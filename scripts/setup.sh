@@ -22,6 +22,11 @@ command -v pkg-config >/dev/null || need+=(pkg-config)
 [ -f /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf ] || need+=(fonts-dejavu-core)
 [ -f /usr/include/ncurses.h ] || need+=(libncurses-dev)  # simhost fly
 command -v tmux >/dev/null || need+=(tmux)                # the test of simhost fly
+# What vessel modules reach through the host: Lua 5.1 for their scripts, Dear
+# ImGui (with the stb font packer it needs) for their dialogs, zlib.
+[ -f /usr/include/lua5.1/lua.h ] || need+=(liblua5.1-0-dev)
+[ -f /usr/include/imgui/imgui.h ] || need+=(libimgui-dev)
+[ -f /usr/include/zlib.h ] || need+=(zlib1g-dev)
 
 if [ ${#need[@]} -gt 0 ]; then
   echo "setup: installing ${need[*]}"

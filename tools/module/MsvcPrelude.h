@@ -40,6 +40,15 @@
 #include "imgui.h"
 #endif
 
+// Visual Studio's <math.h> gives the classification functions in the global
+// namespace too.
+using std::fpclassify;
+using std::isfinite;
+using std::isinf;
+using std::isnan;
+using std::isnormal;
+using std::signbit;
+
 #ifndef max
 #define max(a, b) (((a) > (b)) ? (a) : (b))
 #endif
