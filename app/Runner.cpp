@@ -186,6 +186,7 @@ bool Runner::Advance(std::string& error) {
 }
 
 void Runner::StepOnce() {
+    keyboard_->BeforeStep();
     world_->Step();
     keyboard_->AfterStep();
     trace_.Sample(*world_);
@@ -233,14 +234,14 @@ bool Runner::SaveTo(const std::string& target, const std::string& named, std::st
     return true;
 }
 
-bool Runner::PressKey(const std::string& keyName, const std::vector<std::string>& modifiers,
-                      std::string& error) {
-    DWORD code = 0;
+namespace {
+
+bool KeyAndModifiers(const std::string& keyName, const std::vector<std::string>& modifiers,
+                     DWORD& code, std::vector<DWORD>& held, std::string& error) {
     if (!host::ui::KeyCodeByName(keyName, code)) {
         error = "unknown key '" + keyName + "'";
         return false;
     }
-    std::vector<DWORD> held;
     for (const std::string& m : modifiers) {
         DWORD mk = 0;
         if (!host::ui::ModifierByName(m, mk)) {
@@ -249,7 +250,27 @@ bool Runner::PressKey(const std::string& keyName, const std::vector<std::string>
         }
         held.push_back(mk);
     }
-    return keyboard_->Press(code, held, error);
+    return true;
+}
+
+}  // namespace
+
+bool Runner::PressKey(const std::string& keyName, const std::vector<std::string>& modifiers,
+                      std::string& error) {
+    DWORD code = 0;
+    std::vector<DWORD> held;
+    return KeyAndModifiers(keyName, modifiers, code, held, error) &&
+           keyboard_->Press(code, held, error);
+}
+
+bool Runner::HoldKey(const std::string& keyName, double seconds,
+                     const std::vector<std::string>& modifiers, std::string& error) {
+    DWORD code = 0;
+    std::vector<DWORD> held;
+    if (!KeyAndModifiers(keyName, modifiers, code, held, error)) return false;
+    world_->Emit(world_->MakeEvent("hold").Str("key", keyName).Num("seconds", seconds));
+    keyboard_->Hold(code, held, seconds);
+    return true;
 }
 
 }  // namespace simhost

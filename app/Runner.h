@@ -48,6 +48,9 @@ class Runner {
     // A buffered key press (and its release) to the focus vessel; modifiers by name.
     bool PressKey(const std::string& keyName, const std::vector<std::string>& modifiers,
                   std::string& error);
+    // Holds a key down for seconds of simulated time (the vessel's direct keys).
+    bool HoldKey(const std::string& keyName, double seconds,
+                 const std::vector<std::string>& modifiers, std::string& error);
     // Saves the world; a relative path is taken from where simhost was started.
     bool Save(const std::string& path, std::string& error);
     // A script's save: a relative path goes to the output folder (OutputPath).

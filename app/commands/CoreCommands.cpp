@@ -10,6 +10,17 @@ bool Key(CommandContext& ctx, std::string& error) {
     return ctx.runner.PressKey(ctx.line.args[0], mods, error);
 }
 
+bool Hold(CommandContext& ctx, std::string& error) {
+    double seconds = 0.0;
+    if (!ParseDouble(ctx.line.args[1], seconds, error)) return false;
+    if (seconds <= 0.0) {
+        error = "a key is held for a time above 0";
+        return false;
+    }
+    std::vector<std::string> mods(ctx.line.args.begin() + 2, ctx.line.args.end());
+    return ctx.runner.HoldKey(ctx.line.args[0], seconds, mods, error);
+}
+
 bool Focus(CommandContext& ctx, std::string& error) {
     host::Vessel* v = ctx.world.FindByName(ctx.line.args[0]);
     if (!v) {
@@ -28,6 +39,8 @@ bool Save(CommandContext& ctx, std::string& error) {
 
 void RegisterCoreCommands(CommandTable& t) {
     t.Add({"key", 1, 7, "key NAME [shift] [ctrl] [alt] [rshift] [rctrl] [ralt]", Key});
+    t.Add({"hold", 2, 8, "hold NAME SECONDS [shift] [ctrl] ... (held down: the vessel's direct keys)",
+           Hold});
     t.Add({"focus", 1, 1, "focus VESSEL", Focus});
     t.Add({"save", 1, 1, "save FILE", Save});
 }

@@ -8,6 +8,7 @@
 #include "api/Headless.h"
 #include "physics/ApiSupport.h"
 #include "physics/Forces.h"
+#include "physics/Planet.h"
 #include "physics/VectorMath.h"
 
 namespace {
@@ -219,25 +220,57 @@ void VESSEL::ClearVariableDragElements() const {
     if (host::RecordOf(*this).extras) host::RecordOf(*this).extras->dragElements.clear();
 }
 
-// The forces of the last step, as the host summed them (behaviour/StepExtras).
+// The forces on the vessel as they stand now, vessel frame: thrust, weight,
+// and the air's force split into drag (against the airflow), lift (across it,
+// in the plane of the airflow and the vessel's up axis) and side force.
 namespace {
-const host::VesselExtras* Forces(const VESSEL& v) {
-    return host::RecordOf(v).extras.get();
+const host::VesselExtras* Forces(const VESSEL& vessel) {
+    host::Vessel& v = host::RecordOf(vessel);
+    host::VesselExtras& x = host::Extras(v);
+    const host::physics::Planet& planet = host::api::CurrentWorld().Earth();
+    x.thrust = x.torque = _V(0, 0, 0);
+    for (const auto& t : v.propulsion.thrusters) {
+        VECTOR3 F, T;
+        vessel.GetThrusterMoment(t.get(), F, T);
+        x.thrust = x.thrust + F;
+        x.torque = x.torque + T;
+    }
+    x.weight = tmul(v.state.R, planet.GravityAt(v.state.pos_m) * vessel.GetMass());
+    const host::physics::Airflow flow = host::physics::AirflowOf(planet, v);
+    host::physics::Loads air;
+    host::physics::AddAerodynamics(v, flow, air);
+    x.torque = x.torque + air.torque_Nm;
+    x.lift = x.drag = x.side = _V(0, 0, 0);
+    const double speed = length(flow.air_mps);
+    if (speed > 0.0) {
+        const VECTOR3 u = flow.air_mps * (1.0 / speed);
+        x.drag = u * dotp(air.force_N, u);
+        const VECTOR3 across = air.force_N - x.drag;
+        VECTOR3 up = _V(0, 1, 0) - u * u.y;
+        const double n = length(up);
+        if (n > 0.0) {
+            up = up * (1.0 / n);
+            x.lift = up * dotp(across, up);
+        }
+        x.side = across - x.lift;
+    }
+    x.force = x.thrust + air.force_N + x.weight;
+    return &x;
 }
 bool Give(const host::VesselExtras* x, VECTOR3 host::VesselExtras::*what, VECTOR3& out) {
-    out = x ? x->*what : _V(0, 0, 0);
-    return x != nullptr;
+    out = x->*what;
+    return true;
 }
 }  // namespace
 
 double VESSEL::GetLift() const {
-    return Forces(*this) ? length(Forces(*this)->lift) : 0.0;
+    return length(Forces(*this)->lift);
 }
 double VESSEL::GetDrag() const {
-    return Forces(*this) ? length(Forces(*this)->drag) : 0.0;
+    return length(Forces(*this)->drag);
 }
 double VESSEL::GetSideForce() const {
-    return Forces(*this) ? length(Forces(*this)->side) : 0.0;
+    return length(Forces(*this)->side);
 }
 bool VESSEL::GetWeightVector(VECTOR3& G) const {
     return Give(Forces(*this), &host::VesselExtras::weight, G);

@@ -242,8 +242,9 @@ void VESSEL::SetGlobalOrientation(const VECTOR3& arot) const {
 }
 // The change of the angular velocity over the last step [rad/s^2].
 void VESSEL::GetAngularAcc(VECTOR3& aacc) const {
-    const host::Vessel& v = host::RecordOf(*this);
-    aacc = v.extras ? v.extras->angularAcc : _V(0, 0, 0);
+    host::VesselExtras& x = host::Extras(host::RecordOf(*this));
+    x.wantsAngularAcc = true;  // the steps keep it from now on
+    aacc = x.angularAcc;
 }
 void VESSEL::GetLinearMoment(VECTOR3& F) const {
     GetForceVector(F);

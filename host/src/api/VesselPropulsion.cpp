@@ -228,16 +228,16 @@ void VESSEL::SetPropellantEfficiency(PROPELLANT_HANDLE ph, double efficiency) co
 }
 // What the resource lost in the last step, per second.
 double VESSEL::GetPropellantFlowrate(PROPELLANT_HANDLE ph) const {
-    const host::Vessel& v = host::RecordOf(*this);
-    if (!v.extras) return 0.0;
+    host::Vessel& v = host::RecordOf(*this);
+    host::Extras(v).wantsFlow = true;  // the steps keep the flow from now on
     auto it = v.extras->flow.find(static_cast<const Propellant*>(ph));
     return it == v.extras->flow.end() ? 0.0 : it->second;
 }
 double VESSEL::GetTotalPropellantFlowrate() const {
-    const host::Vessel& v = host::RecordOf(*this);
+    host::Vessel& v = host::RecordOf(*this);
+    host::Extras(v).wantsFlow = true;
     double sum = 0.0;
-    if (v.extras)
-        for (const auto& f : v.extras->flow) sum += f.second;
+    for (const auto& f : v.extras->flow) sum += f.second;
     return sum;
 }
 // The default resource is the first one made until the module names another;

@@ -42,10 +42,16 @@ std::unique_ptr<Module> Module::Load(const std::string& name, std::string& error
         error = "module " + path + " does not export ovcInit and ovcExit";
         return nullptr;
     }
+    // The simulator's start-up glue calls a module's InitModule once it is
+    // loaded, and its ExitModule when the session ends.
+    m->moduleExit_ = reinterpret_cast<GlueFn>(platform::FindSymbol(m->lib_, "ExitModule"));
+    if (auto initModule = reinterpret_cast<GlueFn>(platform::FindSymbol(m->lib_, "InitModule")))
+        initModule(static_cast<HINSTANCE>(m->lib_));
     return m;
 }
 
 Module::~Module() {
+    if (moduleExit_) moduleExit_(static_cast<HINSTANCE>(lib_));
     // Libraries stay loaded for the life of the process: the module-wide state of a
     // vessel module (transform records the host points to) must outlive its vessels.
 }

@@ -13,6 +13,7 @@ class Module {
   public:
     using InitFn = VESSEL* (*)(OBJHANDLE, int);
     using ExitFn = void (*)(VESSEL*);
+    using GlueFn = void (*)(HINSTANCE);
 
     // Loads Modules\<name> (".dll" or no ending: this system's library).
     static std::unique_ptr<Module> Load(const std::string& name, std::string& error);
@@ -31,6 +32,7 @@ class Module {
     platform::LibraryHandle lib_ = nullptr;
     InitFn init_ = nullptr;
     ExitFn exit_ = nullptr;
+    GlueFn moduleExit_ = nullptr;  // the module's ExitModule, when it has one
 };
 
 }  // namespace host

@@ -85,12 +85,14 @@ struct VesselExtras {
     VECTOR3 lift = {{0, 0, 0}}, drag = {{0, 0, 0}}, side = {{0, 0, 0}};
     VECTOR3 weight = {{0, 0, 0}}, thrust = {{0, 0, 0}}, force = {{0, 0, 0}}, torque = {{0, 0, 0}};
     VECTOR3 lastOmega = {{0, 0, 0}}, angularAcc = {{0, 0, 0}};
+    bool wantsAngularAcc = false;  // likewise for the angular acceleration
 
     // Propellant: the default resource, the flow of the last step [kg/s] by resource.
     PROPELLANT_HANDLE defaultPropellant = nullptr;
     bool defaultPropellantSet = false;
     std::map<const Propellant*, double> flow;
     std::map<const Propellant*, double> massBefore;
+    bool wantsFlow = false;  // set by the first question: the steps then keep the flow
     double mainThrustMod = 1.0;
     // Thrusters set for one step only: their held levels, restored after it.
     std::vector<std::pair<Thruster*, double>> singleStep;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "behaviour/StepExtras.h"
 #include "core/ApplyConfig.h"
 #include "core/PlanetConfig.h"
 #include "physics/Ground.h"
@@ -288,7 +289,9 @@ void World::Step() {
     for (ObjectId id : ids) {
         if (VESSEL2* cb = CallbacksOf(id)) cb->clbkPreStep(simt_, dt, Mjd());
     }
+    behaviour::BeforeForces(*this, dt);
     physics::Integrate(*this, dt);
+    behaviour::AfterIntegration(*this, dt);
     simt_ += dt;
     TurnPlanetTo(simt_);
     if (realClock_) {
@@ -300,6 +303,7 @@ void World::Step() {
     for (ObjectId id : ids) {
         if (VESSEL2* cb = CallbacksOf(id)) cb->clbkPostStep(simt_, dt, Mjd());
     }
+    behaviour::AfterPostStep(*this, dt);
     CollectGarbage();
     ui::DrawFrame(*this);
     CollectGarbage();

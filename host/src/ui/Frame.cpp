@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/World.h"
+#include "ui/HudSketchpad.h"
 #include "ui/UiState.h"
 #include "visual/VisualSet.h"
 
@@ -106,7 +107,12 @@ void DrawHud(World& world) {
     UiState& ui = world.Ui();
     Vessel* focus = world.Focus();
     ui.hud.Clear();
-    if (focus && focus->Interface2()) {
+    if (focus && focus->Interface3()) {
+        // A VESSEL3 module draws on a sketchpad of the HUD's surface.
+        HUDPAINTSPEC hps = PaintSpec(ui.hudHeight_px);
+        HostSketchpad skp(static_cast<SURFHANDLE>(&ui.hud), &ui.hud);
+        focus->Interface3()->clbkDrawHUD(kHudModeSurface, &hps, &skp);
+    } else if (focus && focus->Interface2()) {
         HUDPAINTSPEC hps = PaintSpec(ui.hudHeight_px);
         focus->Interface2()->clbkDrawHUD(kHudModeSurface, &hps, reinterpret_cast<HDC>(&ui.hud));
     }

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include "VesselAPI.h"
 #include "core/World.h"
 #include "scenario/ScenarioIo.h"
 #include "ui/InputBox.h"
 #include "ui/KeyNames.h"
+#include "ui/UiState.h"
 
 namespace host::ui {
 namespace {
@@ -130,18 +132,95 @@ bool Keyboard::HostKey(DWORD code, bool ctrl, std::string& error) {
 
 bool Keyboard::FlightKey(DWORD code, bool ctrl) {
     const double step = kThrottleRate_per_s * kPressHold_s;
+    Vessel* focus = world_.Focus();
     if (!ctrl && code == OAPI_KEY_NUMPAD0) return Throttle(THGROUP_HOVER, step), true;
     if (!ctrl && code == OAPI_KEY_DECIMAL) return Throttle(THGROUP_HOVER, -step), true;
     if (ctrl && code == OAPI_KEY_ADD) return Throttle(THGROUP_MAIN, step), true;
     if (ctrl && code == OAPI_KEY_SUBTRACT) return Throttle(THGROUP_MAIN, -step), true;
-    if (code == OAPI_KEY_DIVIDE) return translation_ = !translation_, true;
+    if (code == OAPI_KEY_NUMPAD5 && focus) {
+        focus->Interface()->ToggleNavmode(NAVMODE_KILLROT);
+        return true;
+    }
+    if (code == OAPI_KEY_DIVIDE && focus) {
+        VESSEL& v = *focus->Interface();
+        if (ctrl)
+            v.SetAttitudeMode(v.GetAttitudeMode() == RCS_NONE ? RCS_ROT : RCS_NONE);
+        else
+            v.ToggleAttitudeMode();
+        return true;
+    }
     for (const AttitudeRow& row : kAttitude) {
         if (row.code != code) continue;
-        const THGROUP_TYPE group = translation_ ? row.translation : row.rotation;
-        if (group != THGROUP_USER) Fire(group, ctrl ? kFineAttitude : 1.0);
+        const THGROUP_TYPE group = TranslationMode() ? row.translation : row.rotation;
+        if (group != THGROUP_USER) Fire(group, ctrl ? kFineAttitude : 1.0, kPressHold_s);
         return true;
     }
     return false;
+}
+
+bool Keyboard::TranslationMode() const {
+    Vessel* focus = world_.Focus();
+    return focus && focus->Interface()->GetAttitudeMode() == RCS_LIN;
+}
+
+// The pilot's input on one attitude group: the group fires where the
+// thrusters' mode has it; a rotation moves the control surfaces alone while
+// the thrusters are off.
+void Keyboard::SetInput(Vessel& v, THGROUP_TYPE group, double level) {
+    VESSEL& iface = *v.Interface();
+    Extras(v).manual[group] = level;
+    const bool rotation = group >= THGROUP_ATT_PITCHUP && group <= THGROUP_ATT_BANKRIGHT;
+    const int mode = iface.GetAttitudeMode();
+    if ((rotation && mode == RCS_ROT) || (!rotation && mode == RCS_LIN))
+        iface.SetThrusterGroupLevel(group, level);
+    if (!rotation) return;
+    const double* m = v.extras->manual;
+    const bool off = mode != RCS_ROT;
+    v.aero.pilotLevel[AIRCTRL_ELEVATOR] =
+        off ? m[THGROUP_ATT_PITCHUP] - m[THGROUP_ATT_PITCHDOWN] : 0.0;
+    v.aero.pilotLevel[AIRCTRL_RUDDER] = off ? m[THGROUP_ATT_YAWRIGHT] - m[THGROUP_ATT_YAWLEFT] : 0.0;
+    v.aero.pilotLevel[AIRCTRL_AILERON] =
+        off ? m[THGROUP_ATT_BANKRIGHT] - m[THGROUP_ATT_BANKLEFT] : 0.0;
+}
+
+void Keyboard::Hold(DWORD code, std::span<const DWORD> held, double seconds) {
+    const double until = world_.SimTime() + seconds;
+    for (HeldKey& k : heldKeys_)
+        if (k.code == code) return void(k.until_s = until);
+    heldKeys_.push_back({code, std::vector<DWORD>(held.begin(), held.end()), until});
+}
+
+void Keyboard::BeforeStep() {
+    char* keys = world_.Ui().heldKeys;
+    std::fill(keys, keys + 256, 0);
+    if (heldKeys_.empty()) return;
+    const double now = world_.SimTime() + 1e-9;
+    std::erase_if(heldKeys_, [now](const HeldKey& k) { return k.until_s <= now; });
+    for (const HeldKey& k : heldKeys_) {
+        keys[k.code & 0xff] = static_cast<char>(0x80);
+        for (DWORD m : k.mods) keys[m & 0xff] = static_cast<char>(0x80);
+    }
+    Vessel* focus = world_.Focus();
+    if (heldKeys_.empty() || !focus || !focus->Interface2()) return;
+    char kstate[256];
+    std::copy(keys, keys + 256, kstate);
+    if (focus->Interface2()->clbkConsumeDirectKey(kstate)) return;
+    // What the vessel left: the host's own immediate keys act for this step.
+    const double dt = world_.StepLength();
+    for (const HeldKey& k : heldKeys_) {
+        if (!(kstate[k.code & 0xff] & 0x80)) continue;  // the vessel took this one
+        const bool ctrl = Held(k.mods, OAPI_KEY_LCONTROL, OAPI_KEY_RCONTROL);
+        const double rate = kThrottleRate_per_s * dt;
+        if (!ctrl && k.code == OAPI_KEY_NUMPAD0) Throttle(THGROUP_HOVER, rate);
+        if (!ctrl && k.code == OAPI_KEY_DECIMAL) Throttle(THGROUP_HOVER, -rate);
+        if (ctrl && k.code == OAPI_KEY_ADD) Throttle(THGROUP_MAIN, rate);
+        if (ctrl && k.code == OAPI_KEY_SUBTRACT) Throttle(THGROUP_MAIN, -rate);
+        for (const AttitudeRow& row : kAttitude) {
+            if (row.code != k.code) continue;
+            const THGROUP_TYPE group = TranslationMode() ? row.translation : row.rotation;
+            if (group != THGROUP_USER) Fire(group, ctrl ? kFineAttitude : 1.0, dt);
+        }
+    }
 }
 
 void Keyboard::Throttle(THGROUP_TYPE group, double change) {
@@ -151,11 +230,11 @@ void Keyboard::Throttle(THGROUP_TYPE group, double change) {
     v.SetThrusterGroupLevel(group, std::clamp(v.GetThrusterGroupLevel(group) + change, 0.0, 1.0));
 }
 
-void Keyboard::Fire(THGROUP_TYPE group, double level) {
+void Keyboard::Fire(THGROUP_TYPE group, double level, double forSeconds) {
     Vessel* focus = world_.Focus();
     if (!focus) return;
-    focus->Interface()->SetThrusterGroupLevel(group, level);
-    const double until = world_.SimTime() + kPressHold_s;
+    SetInput(*focus, group, level);
+    const double until = world_.SimTime() + forSeconds;
     for (Firing& f : firing_) {
         if (f.vessel == focus->Id() && f.group == group) return void(f.until_s = until);
     }
@@ -166,7 +245,7 @@ void Keyboard::AfterStep() {
     const double now = world_.SimTime() + 1e-9;
     std::erase_if(firing_, [&](const Firing& f) {
         if (f.until_s > now) return false;
-        if (Vessel* v = world_.Find(f.vessel)) v->Interface()->SetThrusterGroupLevel(f.group, 0.0);
+        if (Vessel* v = world_.Find(f.vessel)) SetInput(*v, f.group, 0.0);
         return true;
     });
 }
