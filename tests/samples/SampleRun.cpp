@@ -1,0 +1,7 @@
+#include "SampleRun.h"
+
+#include "scenario/ScenarioIo.h"
+
+std::string SampleRun::Saved() {
+    return host::FormatWorldScenario(World());
+}
