@@ -101,7 +101,9 @@ class OAPIFUNC VESSEL {
     void GetGlobalVel(VECTOR3& vel) const;
     void GetRelativePos(OBJHANDLE hRef, VECTOR3& pos) const;
     void GetRelativeVel(OBJHANDLE hRef, VECTOR3& vel) const;
-    void GetAngularVel(VECTOR3& avel) const;  // [rad/s], vessel frame
+    // [rad/s], vessel frame: positive about x with the nose going up, about z
+    // with the right wing going down.
+    void GetAngularVel(VECTOR3& avel) const;
     void SetAngularVel(const VECTOR3& avel) const;
     void GetAngularAcc(VECTOR3& aacc) const;
     void GetLinearMoment(VECTOR3& force) const;
@@ -140,8 +142,8 @@ class OAPIFUNC VESSEL {
     // Flight above a surface.
     double GetAltitude() const;  // height of the centre of gravity above the ground [m]
     double GetAltitude(AltitudeMode mode, int* resolution = 0);
-    // Pitch of the forward axis above the local horizon, bank (right side down
-    // positive) and yaw [rad].
+    // Pitch of the forward axis above the local horizon (nose up positive),
+    // bank (left wing down positive) and yaw [rad].
     double GetPitch() const;
     double GetBank() const;
     double GetYaw() const;

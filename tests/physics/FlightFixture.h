@@ -9,6 +9,7 @@
 
 #include "VesselAPI.h"
 #include "core/World.h"
+#include "physics/AngularSense.h"
 #include "physics/VectorMath.h"
 
 namespace flighttest {
@@ -78,7 +79,8 @@ class FlightWorld : public ::testing::Test {
         // Level at (0, 0) heading north: y up along +x, z north along +y of the planet.
         MATRIX3 level = Mul(P, _M(0, 1, 0, 0, 0, 1, 1, 0, 0));
         v.SetRotationMatrix(level);
-        v.SetAngularVel(TMul(level, world.Earth().AngularVelocity()));
+        // The planet's turn, in the vessel frame and the API's sense of rotation.
+        v.SetAngularVel(host::physics::ApiAngular(TMul(level, world.Earth().AngularVelocity())));
         return v;
     }
 

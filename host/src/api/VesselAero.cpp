@@ -6,6 +6,7 @@
 #include "api/VesselRecord.h"
 #include "core/Vessel.h"
 #include "api/Headless.h"
+#include "physics/AngularSense.h"
 #include "physics/ApiSupport.h"
 #include "physics/Forces.h"
 #include "physics/Planet.h"
@@ -292,5 +293,7 @@ bool VESSEL::GetForceVector(VECTOR3& F) const {
     return Give(Forces(*this), &host::VesselExtras::force, F);
 }
 bool VESSEL::GetTorqueVector(VECTOR3& M) const {
-    return Give(Forces(*this), &host::VesselExtras::torque, M);
+    Give(Forces(*this), &host::VesselExtras::torque, M);
+    M = host::physics::ApiAngular(M);  // turning as the API's angular velocity does
+    return true;
 }

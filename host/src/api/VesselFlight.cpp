@@ -7,6 +7,7 @@
 #include "api/Headless.h"
 #include "api/VesselRecord.h"
 #include "core/Vessel.h"
+#include "physics/AngularSense.h"
 #include "physics/ApiSupport.h"
 #include "physics/Atmosphere.h"
 #include "physics/Attitude.h"
@@ -244,7 +245,7 @@ void VESSEL::SetGlobalOrientation(const VECTOR3& arot) const {
 void VESSEL::GetAngularAcc(VECTOR3& aacc) const {
     host::VesselExtras& x = host::Extras(host::RecordOf(*this));
     x.wantsAngularAcc = true;  // the steps keep it from now on
-    aacc = x.angularAcc;
+    aacc = ApiAngular(x.angularAcc);
 }
 void VESSEL::GetLinearMoment(VECTOR3& F) const {
     GetForceVector(F);

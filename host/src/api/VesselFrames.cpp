@@ -7,6 +7,7 @@
 #include "VesselAPI.h"
 #include "api/VesselRecord.h"
 #include "core/Vessel.h"
+#include "physics/AngularSense.h"
 #include "physics/ApiSupport.h"
 #include "physics/Forces.h"
 #include "physics/Ground.h"
@@ -85,8 +86,11 @@ HorizonAngles HorizonAnglesOf(const host::Vessel& v) {
 double VESSEL::GetPitch() const {
     return HorizonAnglesOf(host::RecordOf(*this)).pitch_rad;
 }
+// The API's bank is the angle of the horizon's normal seen in the vessel's x-y
+// plane, from y toward x: positive with the left wing down, the other way
+// round from the host's own bank (right side down positive).
 double VESSEL::GetBank() const {
-    return HorizonAnglesOf(host::RecordOf(*this)).bank_rad;
+    return -HorizonAnglesOf(host::RecordOf(*this)).bank_rad;
 }
 void VESSEL::HorizonRot(const VECTOR3& rloc, VECTOR3& rhorizon) const {
     const host::FlightState& s = host::RecordOf(*this).state;
@@ -128,12 +132,14 @@ double VESSEL::GetMachNumber() const {
     return f.atm.speedOfSound_mps > 0.0 ? Length(f.air_mps) / f.atm.speedOfSound_mps : 0.0;
 }
 
+// The API's angular velocity turns the other way round from the one the
+// host integrates (see physics/AngularSense.h): a nose going up is positive x.
 void VESSEL::GetAngularVel(VECTOR3& avel) const {
-    avel = host::RecordOf(*this).state.omega_radps;
+    avel = host::physics::ApiAngular(host::RecordOf(*this).state.omega_radps);
 }
 // A landed vessel is held still by the ground: the value lasts until the next step.
 void VESSEL::SetAngularVel(const VECTOR3& avel) const {
-    host::RecordOf(*this).state.omega_radps = avel;
+    host::RecordOf(*this).state.omega_radps = host::physics::ApiAngular(avel);
 }
 
 void VESSEL::GetRotationMatrix(MATRIX3& R) const {

@@ -20,6 +20,7 @@
 #include "api/VesselRecord.h"
 #include "attach/Links.h"
 #include "core/Vessel.h"
+#include "physics/AngularSense.h"
 #include "physics/ApiSupport.h"
 #include "physics/Attitude.h"
 #include "physics/Ground.h"
@@ -86,7 +87,7 @@ bool SetFlight(host::Vessel& v, OBJHANDLE rbody, const VECTOR3& rpos, const VECT
     s.pos_m = pos;
     s.vel_mps = bodyVel + rvel;
     s.R = RotationFromArot(arot);
-    s.omega_radps = vrot;
+    s.omega_radps = ApiAngular(vrot);
     return true;
 }
 
@@ -130,7 +131,7 @@ void VESSEL::GetStatus(VESSELSTATUS& status) const {
     const host::FlightState& s = host::RecordOf(*this).state;
     status.rpos = s.pos_m;
     status.rvel = s.vel_mps;
-    status.vrot = s.omega_radps;
+    status.vrot = ApiAngular(s.omega_radps);
     status.arot = ArotFromRotation(s.R);
     status.fuel = FuelLevel(host::RecordOf(*this));
     status.eng_main = host::RecordOf(*this).propulsion.GroupLevel(THGROUP_MAIN);
@@ -159,7 +160,7 @@ void VESSEL::GetStatusEx(void* status) const {
     st->status = s.landed ? 1 : 0;
     st->rpos = s.pos_m;
     st->rvel = s.vel_mps;
-    st->vrot = s.omega_radps;
+    st->vrot = ApiAngular(s.omega_radps);
     st->arot = ArotFromRotation(s.R);
     VECTOR3 place = SurfacePlace(host::RecordOf(*this));
     st->surf_lng = place.x;
