@@ -146,7 +146,9 @@ for p in "${pids[@]}"; do wait "$p" || failed=1; done
 # Link against the host library; every call the module makes must resolve.
 mkdir -p "$root/Modules" || fail "cannot make $root/Modules"
 libs=(-L "$build/lib" -lhost -Wl,-rpath,"$build/lib")
-ldconfig -p 2>/dev/null | grep -q 'liblua5.1.so ' && libs+=(-llua5.1)
+# Lua comes from the library the host was built with (its scripts' calls).
+lua=$(sed -n 's/^VEXA_LUA_LIBRARY:FILEPATH=//p' "$build/CMakeCache.txt" 2>/dev/null)
+[ -f "$lua" ] && libs+=("$lua")
 clang++ -shared -o "$root/Modules/$name.so" "${objects[@]}" "${libs[@]}" -Wl,--no-undefined ||
     fail "$name: linking failed"
 
