@@ -27,6 +27,8 @@ command -v tmux >/dev/null || need+=(tmux)                # the test of simhost 
 [ -f /usr/include/lua5.1/lua.h ] || need+=(liblua5.1-0-dev)
 [ -f /usr/include/imgui/imgui.h ] || need+=(libimgui-dev)
 [ -f /usr/include/zlib.h ] || need+=(zlib1g-dev)
+# The check that the host defines every call its API headers declare.
+[ -f /usr/lib/python3/dist-packages/clang/cindex.py ] || need+=(python3-clang-14)
 
 if [ ${#need[@]} -gt 0 ]; then
   echo "setup: installing ${need[*]}"
