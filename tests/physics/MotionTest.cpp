@@ -153,6 +153,42 @@ TEST_F(FlightWorld, VesselSlidingOnItsPointsStopsUnderFrictionAndBrakes) {
     EXPECT_NEAR(v.GetAltitude(), 1.0, 1e-9);
 }
 
+// Touchdown points with their own friction along the vessel and across it: a
+// slide forward stops on the first, a slide sideways on the second.
+TEST_F(FlightWorld, TouchdownPointsFrictionAlongAndAcrossStopsEachSlideInItsDistance) {
+    struct Slide {
+        const char* what;
+        VECTOR3 vel;  // over the ground, planet frame (x up, y north, z east); the box heads north
+        double mu;    // the friction that should stop it
+    };
+    const Slide slides[] = {
+        {"forward, on the rolling wheels", _V(0, 8.0, 0), 0.1},
+        {"sideways, across the wheels", _V(0, 0, 8.0), 0.8},
+    };
+    VESSEL* sliders[2];
+    for (int i = 0; i < 2; ++i) {
+        sliders[i] = &FlyingBox("Slider" + std::to_string(i), 1.0, slides[i].vel);
+        TOUCHDOWNVTX pts[4] = {
+            {_V(0, -1, 1), 1e5, 1e4, 0.8, 0.1},
+            {_V(-1, -1, -1), 1e5, 1e4, 0.8, 0.1},
+            {_V(1, -1, -1), 1e5, 1e4, 0.8, 0.1},
+            {_V(0, 1, 0), 1e5, 1e4, 3.0, 3.0},  // a hull point: not on the ground
+        };
+        sliders[i]->SetTouchdownPoints(pts, 4);
+    }
+    Run(10.0);  // the forward slide takes about 8 s
+    const double g0 = kGM / ((kR + 1.0) * (kR + 1.0));
+    for (int i = 0; i < 2; ++i) {
+        VESSELSTATUS2 s{};
+        s.version = 2;
+        sliders[i]->GetStatusEx(&s);
+        EXPECT_EQ(s.status, 1) << slides[i].what;
+        const double moved_m = std::hypot(s.surf_lng, s.surf_lat) * kR;
+        const double stop_m = 8.0 * 8.0 / (2.0 * slides[i].mu * g0);  // about 33 m forward, 4 m sideways
+        EXPECT_NEAR(moved_m, stop_m, 8.0 / 60.0 + 0.02 * stop_m) << slides[i].what;
+    }
+}
+
 TEST_F(FlightWorld, HangingChildWeighsOnItsParent) {
     VESSEL& parent = FlyingBox("Lifter", 100.0);
     VESSEL& child = Box("Sling");

@@ -139,7 +139,26 @@ static void RestOnGround(World& world, Vessel& v, double normal_N, double mass, 
     VECTOR3 overGround = s.vel_mps - planet.SurfaceVelocity(s.pos_m);
     VECTOR3 horizontal = overGround - up * Dot(overGround, up);
     double speed = Length(horizontal);
-    double decel = (v.params.maxWheelbrakeForce_N + kSkidFriction * normal_N) / mass;
+    // The touchdown points' friction: along the vessel's length and across it
+    // (the same both ways unless the module says otherwise).
+    double muLng = kSkidFriction, muLat = kSkidFriction;
+    if (v.extras && v.extras->touchdown.size() >= 3) {
+        muLng = muLat = 0.0;
+        for (int i = 0; i < 3; ++i) {
+            muLng += v.extras->touchdown[i].mu_lng;
+            muLat += v.extras->touchdown[i].mu;
+        }
+        muLng /= 3.0;
+        muLat /= 3.0;
+    }
+    double decel = (v.params.maxWheelbrakeForce_N + muLng * normal_N) / mass;
+    if (muLat != muLng && speed > 0.0) {
+        // Sliding partly sideways: each way slowed by its own friction.
+        const VECTOR3 forward = Unit(Mul(s.R, _V(0, 0, 1)) - up * Dot(Mul(s.R, _V(0, 0, 1)), up));
+        const double along = Dot(horizontal, forward) / speed;
+        const double mu = std::sqrt(muLng * muLng * along * along + muLat * muLat * (1.0 - along * along));
+        decel = (v.params.maxWheelbrakeForce_N * std::fabs(along) + mu * normal_N) / mass;
+    }
     double slowed = std::fmax(0.0, speed - decel * dt);
     if (slowed < kRestSpeed_mps) {
         PlaceLanded(planet, v, sf.lng_rad, sf.lat_rad, hdg);
