@@ -304,3 +304,50 @@ TEST_F(HelicopterMeshes, MissingOrMalformedMeshIsRefusedWithItsFileAndLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// A component of no range (state0 = state1) is a step: unmoved below its
+// state, at its end from its state on, exactly at it too.
+TEST_F(HelicopterMeshes, AStepComponentStandsAtItsEndFromItsState) {
+    Rotation step = kRotor[0];
+    step.state0 = step.state1 = 0.5;
+    step.angleDeg = -90.0;
+    UINT anim = Animate({step});
+    VISHANDLE vis = host::visual::ToVisHandle(host::visual::AddVisual(*v).serial);
+    for (const auto& [state, turned] : std::vector<std::pair<double, double>>{
+             {0.4999999, 0.0}, {0.5, -90.0}, {0.5000001, -90.0}, {1.0, -90.0}, {0.0, 0.0}}) {
+        SCOPED_TRACE(state);
+        iface->SetAnimation(anim, state);
+        ExpectTurned(vis, step, turned);
+    }
+}
+
+// A group turned by MeshgroupTransform while its animation stands half way
+// is turned once: reading the visual again, or the animation moving on and
+// back, adds nothing to it.
+TEST_F(HelicopterMeshes, AMeshgroupTransformMidTravelMovesTheGroupOnce) {
+    UINT rotor = Animate(kRotor);
+    iface->SetAnimation(rotor, 0.25);
+    VISHANDLE vis = host::visual::ToVisHandle(host::visual::AddVisual(*v).serial);
+    ExpectTurned(vis, kRotor[0], -90.0);
+    MESHGROUP_TRANSFORM mt{};
+    mt.transform = MESHGROUP_TRANSFORM::ROTATE;
+    mt.P.rotparam.ref = kRotor[0].ref;
+    mt.P.rotparam.axis = _V(0, 1, 0);
+    mt.P.rotparam.angle = Deg(30);
+    mt.nmesh = 2;
+    mt.ngrp = 1;
+    ASSERT_TRUE(iface->MeshgroupTransform(vis, mt));
+    const Rotation group1 = {2, {1}, kRotor[0].ref, kRotor[0].axis, 0, 0, 1};
+    ExpectTurned(vis, group1, -60.0);
+    ExpectTurned(vis, group1, -60.0);  // read again
+    iface->SetAnimation(rotor, 0.5);
+    ExpectTurned(vis, group1, -150.0);
+    iface->SetAnimation(rotor, 0.25);
+    ExpectTurned(vis, group1, -60.0);
+    const Rotation group2 = {2, {2}, kRotor[0].ref, kRotor[0].axis, 0, 0, 1};
+    ExpectTurned(vis, group2, -90.0);  // the other group of the mesh, untouched
+}
+
+}  // namespace
