@@ -22,6 +22,10 @@ class KeyboardRun : public PreparedRun {
         std::string error;
         EXPECT_TRUE(runner_->PressKey(key, mods, error)) << key << ": " << error;
     }
+    void Hold(const char* key, double seconds, std::vector<std::string> mods = {}) {
+        std::string error;
+        EXPECT_TRUE(runner_->HoldKey(key, seconds, mods, error)) << key << ": " << error;
+    }
     void Steps(int n) {
         for (int i = 0; i < n; ++i) runner_->StepOnce();
     }
@@ -97,6 +101,33 @@ TEST(Keyboard, AttitudeKeysFireForTheirHoldTimeInEitherMode) {
     EXPECT_EQ(h.GetThrusterGroupLevel(THGROUP_ATT_PITCHDOWN), 0.0);
     run.Steps(20);
     EXPECT_EQ(h.GetThrusterGroupLevel(THGROUP_ATT_BANKLEFT), 0.0);
+}
+
+// A key held down acts in every step it is down (the helicopter leaves the
+// keypad to the host): the hover throttle rises at its rate for the time it is
+// held, an attitude group fires until the key comes up. Keypad 5 switches the
+// kill-rotation mode on and off.
+TEST(Keyboard, HeldKeysActEachStepTheyAreDownAndKeypadFiveTogglesKillRotation) {
+    KeyboardRun run("FlightPad");
+    ASSERT_TRUE(run.Ready());
+    VESSEL& h = run.Focus();
+    run.Key("K");  // the engine runs at a tenth of hover
+    run.Hold("NUMPAD0", 0.5);
+    run.Steps(60);
+    EXPECT_NEAR(h.GetThrusterGroupLevel(THGROUP_HOVER),
+                0.1 + host::ui::Keyboard::kThrottleRate_per_s * 0.5, 1e-9);
+
+    run.Hold("NUMPAD2", 0.5);
+    run.Steps(29);
+    EXPECT_EQ(h.GetThrusterGroupLevel(THGROUP_ATT_PITCHUP), 1.0);
+    run.Steps(2);
+    EXPECT_EQ(h.GetThrusterGroupLevel(THGROUP_ATT_PITCHUP), 0.0);
+
+    EXPECT_FALSE(h.GetNavmodeState(NAVMODE_KILLROT));
+    run.Key("NUMPAD5");
+    EXPECT_TRUE(h.GetNavmodeState(NAVMODE_KILLROT));
+    run.Key("NUMPAD5");
+    EXPECT_FALSE(h.GetNavmodeState(NAVMODE_KILLROT));
 }
 
 TEST(Keyboard, F3HandsTheFocusRoundTheVesselsThatTakeIt) {

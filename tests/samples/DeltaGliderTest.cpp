@@ -70,6 +70,31 @@ TEST(DeltaGlider, OpensItsNoseConeOnK) {
 // Mid-way (the gear and nose cone moving, the engines burning), the glider's
 // save loads into a new run as itself: its own lines come back and the text
 // it saves again is the same.
+// Alt with keypad + held down: the scramjet glider's own direct-key handler
+// opens its two scramjets' throttles at 0.3 a second, and takes the key, so
+// the host's main throttle stays shut.
+TEST(DeltaGlider, HoldingAltPlusOpensItsScramThrottlesThroughItsDirectKeys) {
+    SKIP_WITHOUT_SAMPLES();
+    std::string scenario = kAtEdwards;
+    scenario.replace(scenario.find(":DeltaGlider"), 12, ":DG-S");
+    SampleRun run(scenario);
+    ASSERT_TRUE(run.Ready());
+    VESSEL& dg = run.Iface("GL-01");
+    run.Seconds(0.5);
+    run.Hold("ADD", 1.0, {"alt"});
+    run.Seconds(1.5);
+    int open = 0;
+    for (DWORD i = 0; i < dg.GetThrusterCount(); ++i) {
+        const double level = dg.GetThrusterLevel(dg.GetThrusterHandleByIndex(i));
+        if (level > 0.0) {
+            ++open;
+            EXPECT_NEAR(level, 0.3, 0.3 / 60.0) << "thruster " << i;
+        }
+    }
+    EXPECT_EQ(open, 2);
+    EXPECT_EQ(dg.GetThrusterGroupLevel(THGROUP_MAIN), 0.0);
+}
+
 TEST(DeltaGlider, ItsSaveLoadsAgainAndSavesTheSameText) {
     SKIP_WITHOUT_SAMPLES();
     std::string saved;

@@ -178,7 +178,8 @@ void Keyboard::SetInput(Vessel& v, THGROUP_TYPE group, double level) {
     const bool off = mode != RCS_ROT;
     v.aero.pilotLevel[AIRCTRL_ELEVATOR] =
         off ? m[THGROUP_ATT_PITCHUP] - m[THGROUP_ATT_PITCHDOWN] : 0.0;
-    v.aero.pilotLevel[AIRCTRL_RUDDER] = off ? m[THGROUP_ATT_YAWRIGHT] - m[THGROUP_ATT_YAWLEFT] : 0.0;
+    v.aero.pilotLevel[AIRCTRL_RUDDER] =
+        off ? m[THGROUP_ATT_YAWRIGHT] - m[THGROUP_ATT_YAWLEFT] : 0.0;
     v.aero.pilotLevel[AIRCTRL_AILERON] =
         off ? m[THGROUP_ATT_BANKRIGHT] - m[THGROUP_ATT_BANKLEFT] : 0.0;
 }
@@ -218,7 +219,8 @@ void Keyboard::BeforeStep() {
         for (const AttitudeRow& row : kAttitude) {
             if (row.code != k.code) continue;
             const THGROUP_TYPE group = TranslationMode() ? row.translation : row.rotation;
-            if (group != THGROUP_USER) Fire(group, ctrl ? kFineAttitude : 1.0, dt);
+            // Fired past this step: the group stays on while the key is down.
+            if (group != THGROUP_USER) Fire(group, ctrl ? kFineAttitude : 1.0, 1.5 * dt);
         }
     }
 }
