@@ -139,6 +139,40 @@ TEST_F(FramesWorld, LandedPlaceAndHeadingComeBackThroughStatusEx) {
     }
 }
 
+// The compass heading is in [0, 360) however the heading was given: west is
+// 270 degrees, landed or flying, and a full turn is north again.
+TEST_F(FramesWorld, TheHeadingIsACompassHeadingFromZeroToUnder360) {
+    struct Given {
+        double hdg_deg, expected_deg;
+    } given[] = {{-90.0, 270.0}, {270.0, 270.0}, {360.0, 0.0},
+                 {-360.0, 0.0},  {359.5, 359.5}, {450.0, 90.0}};
+    for (const Given& g : given) {
+        VESSELSTATUS2 s{};
+        s.version = 2;
+        s.status = 1;
+        s.surf_hdg = g.hdg_deg * RAD;
+        OBJHANDLE h = oapiCreateVesselEx("Lander", "PlainBox", &s);
+        ASSERT_NE(h, nullptr);
+        double hdg = -1.0;
+        ASSERT_TRUE(oapiGetHeading(h, &hdg));
+        EXPECT_GE(hdg, 0.0) << g.hdg_deg;
+        EXPECT_LT(hdg, 2.0 * PI) << g.hdg_deg;
+        EXPECT_NEAR(hdg, g.expected_deg * RAD, 1e-9) << g.hdg_deg;
+        oapiDeleteVessel(h);
+        world.CollectGarbage();
+    }
+    // Flying west: forward along -z of the planet frame at (0, 0).
+    VESSEL& v = FlyingBox("West", 500.0);
+    MATRIX3 R;
+    v.GetRotationMatrix(R);
+    const MATRIX3 turn =
+        _M(0, 0, -1, 0, 1, 0, 1, 0, 0);  // a quarter turn left about the vessel's y
+    v.SetRotationMatrix(Mul(R, turn));
+    double hdg = -1.0;
+    ASSERT_TRUE(oapiGetHeading(v.GetHandle(), &hdg));
+    EXPECT_NEAR(hdg, 270.0 * RAD, 1e-9);
+}
+
 TEST_F(FramesWorld, VersionOneLandedStatusAndTheHeadingOfATurnedVessel) {
     VESSEL& v = Box("V1");
     VESSELSTATUS s{};

@@ -303,10 +303,6 @@ TEST_F(HelicopterMeshes, MissingOrMalformedMeshIsRefusedWithItsFileAndLine) {
         << warnings[1];
 }
 
-}  // namespace
-
-namespace {
-
 // A component of no range (state0 = state1) is a step: unmoved below its
 // state, at its end from its state on, exactly at it too.
 TEST_F(HelicopterMeshes, AStepComponentStandsAtItsEndFromItsState) {
@@ -320,6 +316,75 @@ TEST_F(HelicopterMeshes, AStepComponentStandsAtItsEndFromItsState) {
         SCOPED_TRACE(state);
         iface->SetAnimation(anim, state);
         ExpectTurned(vis, step, turned);
+    }
+}
+
+// p turned by deg about the line through ref along axis, in the sense the
+// records' angles take (the helicopter's rotor at -360 turns by -90 a quarter on).
+VECTOR3 Turned(const VECTOR3& p, const VECTOR3& ref, const VECTOR3& axis, double deg) {
+    const double n = std::sqrt(axis.x * axis.x + axis.y * axis.y + axis.z * axis.z);
+    const VECTOR3 a = _V(axis.x / n, axis.y / n, axis.z / n);
+    const VECTOR3 u = _V(p.x - ref.x, p.y - ref.y, p.z - ref.z);
+    const double c = std::cos(deg * kRad), sn = std::sin(deg * kRad);
+    const double k = (a.x * u.x + a.y * u.y + a.z * u.z) * (1.0 - c);
+    const VECTOR3 axu = _V(a.y * u.z - a.z * u.y, a.z * u.x - a.x * u.z, a.x * u.y - a.y * u.x);
+    return _V(ref.x + u.x * c + axu.x * sn + a.x * k, ref.y + u.y * c + axu.y * sn + a.y * k,
+              ref.z + u.z * c + axu.z * sn + a.z * k);
+}
+
+// A component with a parent moves with it: a blade shifted along x by its own
+// animation, under a turn of the group beside it, is first shifted and then
+// turned with the shift; a point of the module's own (a local vertex list) under the turn
+// follows it; a scale grows the other blade about its centre, in step with
+// its state.
+TEST_F(HelicopterMeshes, ChildComponentsMoveWithTheirParentsAndScalesGrowInStep) {
+    const VECTOR3 ref = kRotor[0].ref, axis = _V(0, 1, 0);
+    static UINT hub[] = {0}, blade[] = {1}, other[] = {2};
+    static MGROUP_ROTATE turn(2, hub, 1, ref, axis, Deg(-90));
+    static MGROUP_TRANSLATE shift(2, blade, 1, _V(1, 0, 0));
+    static VECTOR3 point[1];
+    point[0] = _V(ref.x + 2.0, ref.y, ref.z);
+    const VECTOR3 point0 = point[0];
+    static MGROUP_TRANSLATE follow(LOCALVERTEXLIST, MAKEGROUPARRAY(point), 1, _V(0, 0, 0));
+    static MGROUP_SCALE grow(2, other, 1, ref, _V(2, 1, 1));
+    const UINT rotor = iface->CreateAnimation(0.0), slide = iface->CreateAnimation(0.0),
+               scale = iface->CreateAnimation(0.0);
+    ANIMATIONCOMPONENT_HANDLE parent = iface->AddAnimationComponent(rotor, 0, 1, &turn);
+    ASSERT_NE(parent, nullptr);
+    ASSERT_NE(iface->AddAnimationComponent(slide, 0, 1, &shift, parent), nullptr);
+    ASSERT_NE(iface->AddAnimationComponent(rotor, 0, 1, &follow, parent), nullptr);
+    ASSERT_NE(iface->AddAnimationComponent(scale, 0, 1, &grow), nullptr);
+    VISHANDLE vis = host::visual::ToVisHandle(host::visual::AddVisual(*v).serial);
+
+    struct Pose {
+        double rotor, slide, scale;
+    } poses[] = {{0, 1, 0.5}, {1, 0, 1}, {1, 1, 0}, {0.5, 1, 1}, {0, 0, 0}};
+    for (const Pose& pose : poses) {
+        SCOPED_TRACE(testing::Message() << pose.rotor << " " << pose.slide << " " << pose.scale);
+        iface->SetAnimation(rotor, pose.rotor);
+        iface->SetAnimation(slide, pose.slide);
+        iface->SetAnimation(scale, pose.scale);
+        const auto& b0 = Template(2).groups.at(1).vertices;
+        const auto& b1 = Drawn(vis, 2).groups.at(1).vertices;
+        ASSERT_EQ(b0.size(), b1.size());
+        for (size_t i = 0; i < b0.size(); ++i) {
+            const VECTOR3 shifted = _V(b0[i].x + pose.slide, b0[i].y, b0[i].z);
+            const VECTOR3 e = Turned(shifted, ref, axis, -90.0 * pose.rotor);
+            ASSERT_NEAR(b1[i].x, e.x, 1e-4) << "blade vertex " << i;
+            ASSERT_NEAR(b1[i].y, e.y, 1e-4) << "blade vertex " << i;
+            ASSERT_NEAR(b1[i].z, e.z, 1e-4) << "blade vertex " << i;
+        }
+        const VECTOR3 p = Turned(point0, ref, axis, -90.0 * pose.rotor);
+        EXPECT_NEAR(point[0].x, p.x, 1e-6);  // the angle is a float
+        EXPECT_NEAR(point[0].z, p.z, 1e-6);
+        const auto& o0 = Template(2).groups.at(2).vertices;
+        const auto& o1 = Drawn(vis, 2).groups.at(2).vertices;
+        const double f = 1.0 + pose.scale;  // x factor 2 at the scale's end
+        for (size_t i = 0; i < o0.size(); ++i) {
+            ASSERT_NEAR(o1[i].x, ref.x + (o0[i].x - ref.x) * f, 1e-4) << "other blade vertex " << i;
+            ASSERT_NEAR(o1[i].y, o0[i].y, 1e-4) << "other blade vertex " << i;
+            ASSERT_NEAR(o1[i].z, o0[i].z, 1e-4) << "other blade vertex " << i;
+        }
     }
 }
 

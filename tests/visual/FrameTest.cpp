@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "DrawAPI.h"
 #include "VisualFixture.h"
 #include "api/VesselRecord.h"
 #include "ui/Frame.h"
@@ -165,6 +166,41 @@ TEST_F(Frame, HudTextsOfTheFocusVesselAreReportedWhenTheyComeAndGo) {
     EXPECT_NE(hud[5].find("\"vessel\":\"B\",\"x\":5,\"y\":135"), std::string::npos) << hud[5];
     EXPECT_NE(hud[5].find("\"shown\":false"), std::string::npos) << hud[5];
     EXPECT_FALSE(TextOutA(nullptr, 0, 0, "x", 1));  // only the HUD surface takes text
+}
+
+// A VESSEL3 module draws its HUD on a sketchpad: its text lands where the
+// sketchpad's origin and alignment put it, and the older HDC callback of the
+// same class is not called.
+class SketchHud : public VESSEL3 {
+  public:
+    using VESSEL3::VESSEL3;
+    bool clbkDrawHUD(int mode, const HUDPAINTSPEC* hps, oapi::Sketchpad* skp) override {
+        ++sketched;
+        skp->SetOrigin(hps->CX, hps->CY);
+        skp->SetTextAlign(oapi::Sketchpad::CENTER, oapi::Sketchpad::TOP);
+        skp->Text(0, 20, "HOLD", 4);
+        skp->SetTextAlign(oapi::Sketchpad::RIGHT, oapi::Sketchpad::BOTTOM);
+        skp->Text(-10, 0, "ALT 120", 7);
+        return VESSEL3::clbkDrawHUD(mode, hps, skp);
+    }
+    void clbkDrawHUD(int, const HUDPAINTSPEC*, HDC) override { ++olderCalls; }
+    int sketched = 0, olderCalls = 0;
+};
+
+TEST_F(Frame, AVessel3DrawsItsHudOnASketchpadAtItsOriginAndAlignment) {
+    host::Vessel* v = visualtest::CreateBare(world, "S");
+    SketchHud hud(v->Handle());
+    v->SetInterface(&hud, nullptr);
+    host::ui::DrawFrame(world);
+    EXPECT_EQ(hud.sketched, 1);
+    EXPECT_EQ(hud.olderCalls, 0);
+    // The paint area's centre, 800 x 600: "HOLD" is 32 pixels wide, "ALT 120"
+    // 56, a line 16 high.
+    const std::vector<host::HudText> expected = {{400 - 16, 300 + 20, "HOLD"},
+                                                 {400 - 10 - 56, 300 - 16, "ALT 120"}};
+    EXPECT_EQ(world.Ui().hud.texts, expected);
+    world.DeleteVessel(v->Id());
+    world.CollectGarbage();
 }
 
 TEST_F(Frame, DebugLineIsReportedWhenItChanges) {
