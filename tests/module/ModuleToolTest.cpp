@@ -101,6 +101,11 @@ MATERIAL grey
 TEXTURES 0
 )";
 
+const char* kMeshRes =
+    "// Made from Box.msh: its groups, materials and textures.\n#pragma once\n\n"
+    "#define NGRP 2\n#define NMAT 1\n#define NTEX 0\n\n"
+    "#define GRP_base 0\n#define GRP_lid 1\n";
+
 class ModuleTool : public ::testing::Test {
   protected:
     ModuleTool() {
@@ -108,8 +113,10 @@ class ModuleTool : public ::testing::Test {
         dir_ = ::mkdtemp(tmpl);
         Write("src/Quirks/Quirks.cpp", kModule);
         Write("src/Quirks/Meshes/Box.msh", kMesh);
-        Write("src/Quirks/Config/Quirks.cfg", "ClassName = Quirks\nModule = Quirks\nColour = red\n");
-        Write("src/Shared/Helper.h", "#pragma once\ninline double HelperMass() { return 500.0; }\n");
+        Write("src/Quirks/Config/Quirks.cfg",
+              "ClassName = Quirks\nModule = Quirks\nColour = red\n");
+        Write("src/Shared/Helper.h",
+              "#pragma once\ninline double HelperMass() { return 500.0; }\n");
         Write("src/Other/Sibling.h", "#pragma once\ninline int SiblingValue() { return 9; }\n");
     }
     ~ModuleTool() override { fs::remove_all(dir_); }
@@ -127,16 +134,25 @@ class ModuleTool : public ::testing::Test {
     // Runs the tool with arguments; its standard error lands in err_.
     int Tool(const std::string& args) {
         const std::string cmd = "'" VEXA_SOURCE_DIR "/scripts/module.sh' " + args + " --build '" +
-                                std::string(VEXA_BIN_DIR) + "/..' 2> '" + (dir_ / "err.txt").string() +
-                                "' > /dev/null";
+                                std::string(VEXA_BIN_DIR) + "/..' 2> '" +
+                                (dir_ / "err.txt").string() + "' > /dev/null";
         const int status = std::system(cmd.c_str());
         err_ = Read("err.txt");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
+    // Runs a command; its standard output and error land in err_.
+    int Shell(const std::string& cmd) {
+        const int status =
+            std::system((cmd + " > '" + (dir_ / "err.txt").string() + "' 2>&1").c_str());
+        err_ = Read("err.txt");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    void ExpectFlies();
     std::string Build() {
         return "build --name Quirks --root '" + (dir_ / "root").string() +
-               "' --meshes Q --meshres Meshes/Box.msh:-:MeshRes.h -I '" + (dir_ / "src/Other").string() +
-               "' --work '" + (dir_ / "work").string() + "' '" + (dir_ / "src/Quirks").string() + "'";
+               "' --meshes Q --meshres Meshes/Box.msh:-:MeshRes.h -I '" +
+               (dir_ / "src/Other").string() + "' --work '" + (dir_ / "work").string() + "' '" +
+               (dir_ / "src/Quirks").string() + "'";
     }
 
     fs::path dir_;
@@ -148,13 +164,79 @@ TEST_F(ModuleTool, BuildsAModuleOfTheSimulatorsHabitsThatFliesInSimhost) {
     EXPECT_TRUE(fs::exists(dir_ / "root/Modules/Quirks.so"));
     EXPECT_TRUE(fs::exists(dir_ / "root/Config/Vessels/Quirks.cfg"));
     EXPECT_TRUE(fs::exists(dir_ / "root/Meshes/Q/Box.msh"));
-    EXPECT_EQ(Read("work/include/MeshRes.h"),
-              "// Made from Box.msh: its groups, materials and textures.\n#pragma once\n\n"
-              "#define NGRP 2\n#define NMAT 1\n#define NTEX 0\n\n"
-              "#define GRP_base 0\n#define GRP_lid 1\n");
-    // The module's folder is a simulator folder now: it flies there.
+    EXPECT_EQ(Read("work/include/MeshRes.h"), kMeshRes);
+    ExpectFlies();
+}
+
+// The same module built by vexa_add_vessel_module in a project of its own,
+// against this build installed (find_package(VEXA550)).
+TEST_F(ModuleTool, TheInstalledPackagesCMakeFunctionBuildsTheSameModule) {
+    const std::string cmake = "'" VEXA_CMAKE_COMMAND "'";
+    const std::string prefix = (dir_ / "prefix").string(), outside = (dir_ / "outside").string();
+    ASSERT_EQ(Shell(cmake + " --install '" VEXA_BIN_DIR "/..' --prefix '" + prefix + "'"), 0)
+        << err_;
+    Write(
+        "outside/CMakeLists.txt",
+        "cmake_minimum_required(VERSION 3.20)\n"
+        "project(Outside CXX)\n"
+        "find_package(VEXA550 REQUIRED)\n"
+        "vexa_add_vessel_module(Quirks ROOT \"" +
+            (dir_ / "root").string() +
+            "\" MESHES Q\n"
+            "  MESHRES Meshes/Box.msh:-:MeshRes.h INCLUDES ../src/Other SOURCES ../src/Quirks)\n");
+    ASSERT_EQ(Shell(cmake + " -S '" + outside + "' -B '" + outside +
+                    "/b' -DCMAKE_CXX_COMPILER=clang++ " + "-DCMAKE_PREFIX_PATH='" + prefix + "'"),
+              0)
+        << err_;
+    ASSERT_EQ(Shell(cmake + " --build '" + outside + "/b' -j 2"), 0) << err_;
+    EXPECT_EQ(Read("outside/b/Quirks-module/include/MeshRes.h"), kMeshRes);
+    EXPECT_TRUE(fs::exists(dir_ / "root/Config/Vessels/Quirks.cfg"));
+    EXPECT_TRUE(fs::exists(dir_ / "root/Meshes/Q/Box.msh"));
+    ExpectFlies();
+}
+
+// The function refuses at configure time what it cannot build, and says why.
+TEST_F(ModuleTool, TheCMakeFunctionRefusesWhatItCannotBuild) {
+    const std::string cmake = "'" VEXA_CMAKE_COMMAND "'";
+    const std::string prefix = (dir_ / "prefix").string(), outside = (dir_ / "outside").string();
+    ASSERT_EQ(Shell(cmake + " --install '" VEXA_BIN_DIR "/..' --prefix '" + prefix + "'"), 0)
+        << err_;
+    struct Case {
+        const char* compiler;
+        const char* args;
+        const char* says;
+    } cases[] = {
+        {"g++", "SOURCES ../src/Quirks", "configure with -DCMAKE_CXX_COMPILER=clang++"},
+        {"clang++", "SOURCES ../src/Nowhere", "no such file or folder"},
+        {"clang++", "MESHRES Meshes/Box.msh SOURCES ../src/Quirks", "give MESH:SUFFIX:HEADER"},
+        {"clang++", "FROBNICATE SOURCES ../src/Quirks", "unknown arguments FROBNICATE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        Write("outside/CMakeLists.txt", std::string("cmake_minimum_required(VERSION 3.20)\n"
+                                                    "project(Outside CXX)\n"
+                                                    "find_package(VEXA550 REQUIRED)\n"
+                                                    "vexa_add_vessel_module(Quirks ROOT root ") +
+                                            c.args + ")\n");
+        // One build folder a compiler: its detection is done once.
+        EXPECT_NE(
+            Shell(cmake + " -S '" + outside + "' -B '" + outside + "/b-" + c.compiler +
+                  "' -DCMAKE_CXX_COMPILER=" + c.compiler + " -DCMAKE_PREFIX_PATH='" + prefix + "'"),
+            0);
+        std::string said;  // CMake folds its messages over lines
+        std::istringstream words(err_);
+        for (std::string w; words >> w;) said += (said.empty() ? "" : " ") + w;
+        EXPECT_NE(said.find(c.says), std::string::npos) << err_;
+    }
+}
+
+// The module's folder is a simulator folder now: the module flies there, takes
+// its key and writes its state line.
+void ModuleTool::ExpectFlies() {
+    ASSERT_TRUE(fs::exists(dir_ / "root/Modules/Quirks.so"));
     Write("root/Scenarios/Q.scn",
-          "BEGIN_SHIPS\nQ1:Quirks\n  STATUS Landed Earth\n  POS 10 20\n  HEADING 0\nEND\nEND_SHIPS\n");
+          "BEGIN_SHIPS\nQ1:Quirks\n  STATUS Landed Earth\n  POS 10 20\n  HEADING "
+          "0\nEND\nEND_SHIPS\n");
     Write("root/Q.script", "at 1 key J\nat 2 save q.scn\n");
     SimhostRun run;
     const std::string root = (dir_ / "root").string();
