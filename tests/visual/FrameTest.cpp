@@ -203,6 +203,60 @@ TEST_F(Frame, AVessel3DrawsItsHudOnASketchpadAtItsOriginAndAlignment) {
     world.CollectGarbage();
 }
 
+// A vessel that registered for animation is called at clbkAnimate after each
+// step, with the step's time, for as long as its registrations outnumber its
+// unregistrations.
+class SelfAnimated : public VESSEL2 {
+  public:
+    using VESSEL2::VESSEL2;
+    void clbkAnimate(double simt) override { times.push_back(simt); }
+    std::vector<double> times;
+};
+
+TEST_F(Frame, ARegisteredVesselAnimatesItselfEachStepUntilItUnregisters) {
+    host::Vessel* v = visualtest::CreateBare(world, "Anim");
+    SelfAnimated a(v->Handle());
+    v->SetInterface(&a, nullptr);
+    world.Step();
+    EXPECT_TRUE(a.times.empty());
+    a.RegisterAnimation();
+    a.RegisterAnimation();
+    world.Step();
+    world.Step();
+    ASSERT_EQ(a.times.size(), 2u);
+    EXPECT_DOUBLE_EQ(a.times[1], world.SimTime());
+    a.UnregisterAnimation();  // one registration left
+    world.Step();
+    EXPECT_EQ(a.times.size(), 3u);
+    a.UnregisterAnimation();
+    a.UnregisterAnimation();  // one too many: nothing below none
+    world.Step();
+    EXPECT_EQ(a.times.size(), 3u);
+    a.RegisterAnimation();
+    world.Step();
+    EXPECT_EQ(a.times.size(), 4u);
+    world.DeleteVessel(v->Id());
+    world.CollectGarbage();
+}
+
+// A call that cannot act here is accepted and says so once on standard error,
+// however often it comes.
+TEST_F(Frame, ACallWithoutEffectHereIsNotedOnceAsItComes) {
+    SURFHANDLE surf = oapiCreateSurface(64, 64);
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; ++i) {
+        oapiColourFill(surf, 0xff0000, 0, 0, 8, 8);
+        oapiSetPanelNeighbours(1, -1, -1, -1);
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said,
+              "simhost: note: oapiColourFill (surfaces keep no pixels) has no effect in this "
+              "headless host\n"
+              "simhost: note: oapiSetPanelNeighbours (panels are not drawn) has no effect in this "
+              "headless host\n");
+    oapiDestroySurface(surf);
+}
+
 TEST_F(Frame, DebugLineIsReportedWhenItChanges) {
     Make("A");
     Events events(world);

@@ -95,12 +95,11 @@ OBJHANDLE LightEmitter::Detach() {
     return Attach(nullptr);
 }
 
-PointLight::PointLight(OBJHANDLE hObj, const VECTOR3& p, double maxRange, double att0,
-                       double att1, double att2)
+PointLight::PointLight(OBJHANDLE hObj, const VECTOR3& p, double maxRange, double att0, double att1,
+                       double att2)
     : PointLight(hObj, p, maxRange, att0, att1, att2, White(), White(), COLOUR4{0, 0, 0, 0}) {}
-PointLight::PointLight(OBJHANDLE hObj, const VECTOR3& p, double maxRange, double att0,
-                       double att1, double att2, COLOUR4 diffuse, COLOUR4 specular,
-                       COLOUR4 ambient)
+PointLight::PointLight(OBJHANDLE hObj, const VECTOR3& p, double maxRange, double att0, double att1,
+                       double att2, COLOUR4 diffuse, COLOUR4 specular, COLOUR4 ambient)
     : LightEmitter(diffuse, specular, ambient), range(maxRange), att{att0, att1, att2} {
     ltype = LT_POINT;
     hRef = hObj;
@@ -114,13 +113,12 @@ void PointLight::SetAttenuation(double att0, double att1, double att2) {
 }
 
 SpotLight::SpotLight(OBJHANDLE hObj, const VECTOR3& p, const VECTOR3& d, double maxRange,
-                     double att0, double att1, double att2, double umbraAngle,
-                     double penumbraAngle)
-    : SpotLight(hObj, p, d, maxRange, att0, att1, att2, umbraAngle, penumbraAngle, White(),
-                White(), COLOUR4{0, 0, 0, 0}) {}
+                     double att0, double att1, double att2, double umbraAngle, double penumbraAngle)
+    : SpotLight(hObj, p, d, maxRange, att0, att1, att2, umbraAngle, penumbraAngle, White(), White(),
+                COLOUR4{0, 0, 0, 0}) {}
 SpotLight::SpotLight(OBJHANDLE hObj, const VECTOR3& p, const VECTOR3& d, double maxRange,
-                     double att0, double att1, double att2, double umbraAngle,
-                     double penumbraAngle, COLOUR4 diffuse, COLOUR4 specular, COLOUR4 ambient)
+                     double att0, double att1, double att2, double umbraAngle, double penumbraAngle,
+                     COLOUR4 diffuse, COLOUR4 specular, COLOUR4 ambient)
     : PointLight(hObj, p, maxRange, att0, att1, att2, diffuse, specular, ambient),
       umbra(umbraAngle),
       penumbra(penumbraAngle) {
@@ -179,7 +177,8 @@ void CameraMode::SetFOV(double fovAngle) {
     fov = fovAngle;
 }
 
-CameraMode_Cockpit::CameraMode_Cockpit() : cmode(CM_CURRENT), pos(-1), lean(-1), lean_smooth(false) {}
+CameraMode_Cockpit::CameraMode_Cockpit()
+    : cmode(CM_CURRENT), pos(-1), lean(-1), lean_smooth(false) {}
 void CameraMode_Cockpit::Init(char* str) {
     char kind[32] = {};
     if (str && std::sscanf(str, "%31s %d", kind, &pos) >= 1) {
@@ -221,7 +220,13 @@ void CameraMode_Track::GetPosition(double* distance, double* phiAngle, double* t
 }
 
 CameraMode_Ground::CameraMode_Ground()
-    : ref(nullptr), lng(0.0), lat(0.0), alt(0.0), phi(0.0), theta(0.0), alt_above_ground(true),
+    : ref(nullptr),
+      lng(0.0),
+      lat(0.0),
+      alt(0.0),
+      phi(0.0),
+      theta(0.0),
+      alt_above_ground(true),
       tgtlock(true) {}
 void CameraMode_Ground::Init(char* str) {
     if (str) std::sscanf(str, "%*s %lf %lf %lf", &lng, &lat, &alt);

@@ -5,8 +5,11 @@
 #include <cstring>
 
 #include "DlgCtrl.h"
+#include "api/Headless.h"
 
-void oapiRegisterCustomControls(HINSTANCE) {}
+void oapiRegisterCustomControls(HINSTANCE) {
+    host::api::NoEffect("oapiRegisterCustomControls");
+}
 void oapiUnregisterCustomControls(HINSTANCE) {}
 LRESULT FAR PASCAL MsgProc_Gauge(HWND, UINT, WPARAM, LPARAM) {
     return 0;
@@ -14,19 +17,28 @@ LRESULT FAR PASCAL MsgProc_Gauge(HWND, UINT, WPARAM, LPARAM) {
 LRESULT FAR PASCAL MsgProc_Switch(HWND, UINT, WPARAM, LPARAM) {
     return 0;
 }
-void oapiSetGaugeParams(HWND, GAUGEPARAM*, bool) {}
-void oapiSetGaugeRange(HWND, int, int, bool) {}
+void oapiSetGaugeParams(HWND, GAUGEPARAM*, bool) {
+    host::api::NoEffect("oapiSetGaugeParams (no dialog controls)");
+}
+void oapiSetGaugeRange(HWND, int, int, bool) {
+    host::api::NoEffect("oapiSetGaugeRange (no dialog controls)");
+}
 int oapiSetGaugePos(HWND, int, bool) {
+    host::api::NoEffect("oapiSetGaugePos (no dialog controls)");
     return 0;
 }
 int oapiIncGaugePos(HWND, int, bool) {
+    host::api::NoEffect("oapiIncGaugePos (no dialog controls)");
     return 0;
 }
 int oapiGetGaugePos(HWND) {
     return 0;
 }
-void oapiSetSwitchParams(HWND, SWITCHPARAM*, bool) {}
+void oapiSetSwitchParams(HWND, SWITCHPARAM*, bool) {
+    host::api::NoEffect("oapiSetSwitchParams (no dialog controls)");
+}
 int oapiSetSwitchState(HWND, int, bool) {
+    host::api::NoEffect("oapiSetSwitchState (no dialog controls)");
     return 0;
 }
 int oapiGetSwitchState(HWND) {
@@ -43,8 +55,13 @@ char* Duplicate(const char* text) {
 }  // namespace
 
 PropertyItem::PropertyItem(PropertyGroup* grp)
-    : group(grp), label(Duplicate("")), value(Duplicate("")), labelw(0), valuew(0),
-      label_dirty(true), value_dirty(true) {}
+    : group(grp),
+      label(Duplicate("")),
+      value(Duplicate("")),
+      labelw(0),
+      valuew(0),
+      label_dirty(true),
+      value_dirty(true) {}
 PropertyItem::~PropertyItem() {
     delete[] label;
     delete[] value;
@@ -92,8 +109,19 @@ int PropertyList::itemh = 16;
 int PropertyList::gaph = 2;
 
 PropertyList::PropertyList()
-    : hDlg(nullptr), hItem(nullptr), hFontTitle(nullptr), hFontItem(nullptr), hPenLine(nullptr),
-      hBrushTitle(nullptr), dlgid(0), winw(0), winh(0), listh(0), valx0(0), yofs(0), pg(nullptr),
+    : hDlg(nullptr),
+      hItem(nullptr),
+      hFontTitle(nullptr),
+      hFontItem(nullptr),
+      hPenLine(nullptr),
+      hBrushTitle(nullptr),
+      dlgid(0),
+      winw(0),
+      winh(0),
+      listh(0),
+      valx0(0),
+      yofs(0),
+      pg(nullptr),
       npg(0) {}
 PropertyList::~PropertyList() {
     ClearGroups();
@@ -113,7 +141,9 @@ void PropertyList::OnLButtonDown(int, int) {}
 void PropertyList::Move(int, int, int w, int h) {
     OnSize(w, h);
 }
-void PropertyList::Redraw() {}
+void PropertyList::Redraw() {
+    host::api::NoEffect("PropertyList::Redraw (no dialog controls)");
+}
 void PropertyList::Update() {}
 void PropertyList::SetColWidth(int, int w) {
     valx0 = w;

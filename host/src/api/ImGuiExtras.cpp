@@ -78,7 +78,8 @@ void Image(SURFHANDLE surf, const ImVec2& image_size, const ImVec2& uv0, const I
 bool ImageButton(const char* str_id, SURFHANDLE surf, const ImVec2& image_size, const ImVec2& uv0,
                  const ImVec2& uv1, const ImVec4& bg_col, const ImVec4& tint_col) {
     PushID(str_id);
-    const bool pressed = ImageButton(GetImTextureID(surf), image_size, uv0, uv1, -1, bg_col, tint_col);
+    const bool pressed =
+        ImageButton(GetImTextureID(surf), image_size, uv0, uv1, -1, bg_col, tint_col);
     PopID();
     return pressed;
 }

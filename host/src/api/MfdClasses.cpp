@@ -11,11 +11,16 @@
 MFD::MFD(DWORD w, DWORD h, VESSEL* vessel)
     : W(w), H(h), cw(8), ch(16), pV(vessel), instr(nullptr) {}
 MFD::~MFD() = default;
-void MFD::InvalidateDisplay() {}
-void MFD::InvalidateButtons() {}
+void MFD::InvalidateDisplay() {
+    host::api::NoEffect("MFD::InvalidateDisplay (no MFD display)");
+}
+void MFD::InvalidateButtons() {
+    host::api::NoEffect("MFD::InvalidateButtons (no MFD display)");
+}
 void MFD::Title(HDC hDC, const char* title) const {
-    if (hDC && title) TextOutA(hDC, static_cast<int>(cw) / 2, static_cast<int>(ch) / 4, title,
-                               static_cast<int>(std::strlen(title)));
+    if (hDC && title)
+        TextOutA(hDC, static_cast<int>(cw) / 2, static_cast<int>(ch) / 4, title,
+                 static_cast<int>(std::strlen(title)));
 }
 HPEN MFD::SelectDefaultPen(HDC, DWORD) const {
     return nullptr;
@@ -45,7 +50,8 @@ oapi::Font* MFD2::GetDefaultFont(DWORD fontidx) const {
     static oapi::Font* fonts[4] = {};
     fontidx = std::min<DWORD>(fontidx, 3);
     if (!fonts[fontidx])
-        fonts[fontidx] = oapiCreateFont(static_cast<int>(ch), fontidx != 1, const_cast<char*>("Sans"));
+        fonts[fontidx] =
+            oapiCreateFont(static_cast<int>(ch), fontidx != 1, const_cast<char*>("Sans"));
     return fonts[fontidx];
 }
 DWORD MFD2::GetDefaultColour(DWORD colidx, DWORD intens) const {
@@ -54,7 +60,8 @@ DWORD MFD2::GetDefaultColour(DWORD colidx, DWORD intens) const {
     return intens ? (c >> 1) & 0x7F7F7F : c;
 }
 
-GraphMFD::GraphMFD(DWORD w, DWORD h, VESSEL* vessel) : MFD(w, h, vessel), ngraph(0), graph(nullptr) {}
+GraphMFD::GraphMFD(DWORD w, DWORD h, VESSEL* vessel)
+    : MFD(w, h, vessel), ngraph(0), graph(nullptr) {}
 GraphMFD::~GraphMFD() {
     for (int g = 0; g < ngraph; ++g) delete[] graph[g].plot;
     delete[] graph;
@@ -79,8 +86,10 @@ void GraphMFD::AddPlot(int g, float* absc, float* data, int ndata, int col, int*
 }
 void GraphMFD::SetRange(int g, int axis, float rmin, float rmax) {
     if (g < 0 || g >= ngraph) return;
-    if (axis == 0) graph[g].absc_min = rmin, graph[g].absc_max = rmax;
-    else graph[g].data_min = rmin, graph[g].data_max = rmax;
+    if (axis == 0)
+        graph[g].absc_min = rmin, graph[g].absc_max = rmax;
+    else
+        graph[g].data_min = rmin, graph[g].data_max = rmax;
 }
 void GraphMFD::SetAutoRange(int g, int axis, int p) {
     if (g < 0 || g >= ngraph) return;
@@ -101,15 +110,19 @@ void GraphMFD::SetAutoTicks(int g, int axis) {
     GRAPH& gr = graph[g];
     const float range = axis == 0 ? gr.absc_max - gr.absc_min : gr.data_max - gr.data_min;
     const float tick = range > 0 ? std::pow(10.0f, std::floor(std::log10(range))) : 1.0f;
-    if (axis == 0) gr.absc_dtick = tick, gr.absc_tickmin = std::ceil(gr.absc_min / tick) * tick;
-    else gr.data_dtick = tick, gr.data_tickmin = std::ceil(gr.data_min / tick) * tick;
+    if (axis == 0)
+        gr.absc_dtick = tick, gr.absc_tickmin = std::ceil(gr.absc_min / tick) * tick;
+    else
+        gr.data_dtick = tick, gr.data_tickmin = std::ceil(gr.data_min / tick) * tick;
 }
 void GraphMFD::SetAxisTitle(int g, int axis, char* title) {
     if (g < 0 || g >= ngraph || !title) return;
     char* dst = axis == 0 ? graph[g].absc_title : graph[g].data_title;
     std::snprintf(dst, 64, "%s", title);
 }
-void GraphMFD::Plot(HDC, int, int, int, const char*) {}
+void GraphMFD::Plot(HDC, int, int, int, const char*) {
+    host::api::NoEffect("GraphMFD::Plot (no MFD display)");
+}
 void GraphMFD::FindRange(float* d, int ndata, float& dmin, float& dmax) const {
     dmin = dmax = 0.0f;
     for (int i = 0; d && i < ndata; ++i) {
@@ -149,9 +162,11 @@ const char* ExternMFD::GetButtonLabel(int) const {
     return nullptr;
 }
 bool ExternMFD::ProcessButton(int, int) {
+    host::api::NoEffect("ExternMFD::ProcessButton (no MFD display)");
     return false;
 }
 bool ExternMFD::SendKey(DWORD) {
+    host::api::NoEffect("ExternMFD::SendKey (no MFD display)");
     return false;
 }
 bool ExternMFD::Resize(const MFDSPEC& spec) {

@@ -81,8 +81,8 @@ void oapiGetPlanetAtmParams(OBJHANDLE hPlanet, double alt, double, double, ATMPA
     oapiGetPlanetAtmParams(hPlanet, alt + Earth().Radius(), prm);
 }
 const ATMCONST* oapiGetPlanetAtmConstants(OBJHANDLE hPlanet) {
-    static ATMCONST earth = {101325.0, 1.225, 286.91, 1.4, 0.5, 0.2095, 2.5e6, 0.0, 15e3,
-                             _V(0.29, 0.48, 0.81)};
+    static ATMCONST earth = {101325.0, 1.225, 286.91, 1.4,  0.5,
+                             0.2095,   2.5e6, 0.0,    15e3, _V(0.29, 0.48, 0.81)};
     if (!IsPlanet(hPlanet)) return nullptr;
     earth.radlimit = Earth().Radius() + earth.altlimit;
     return &earth;

@@ -116,6 +116,7 @@ bool oapiSetCameraMode(const CameraMode& mode) {
     return true;
 }
 bool oapiMoveGroundCamera(double, double, double) {
+    host::api::NoEffect("oapiMoveGroundCamera");
     return false;
 }
 
@@ -167,29 +168,40 @@ void oapiOpenMFD(int mode, int mfd) {
         if (VESSEL2* cb = v->Interface2()) cb->clbkMFDMode(mfd, mode);
 }
 void oapiToggleMFD_on(int mfd) {
-    if (mfd >= 0 && mfd < MAXMFD) oapiOpenMFD(C().mfdMode[mfd] == MFD_NONE ? MFD_ORBIT : MFD_NONE, mfd);
+    if (mfd >= 0 && mfd < MAXMFD)
+        oapiOpenMFD(C().mfdMode[mfd] == MFD_NONE ? MFD_ORBIT : MFD_NONE, mfd);
 }
 int oapiGetMFDMode(int mfd) {
     return mfd >= 0 && mfd < MAXMFD ? C().mfdMode[mfd] : MFD_NONE;
 }
 double oapiSetMFDRefreshIntervalMultiplier(int, double) {
+    host::api::NoEffect("oapiSetMFDRefreshIntervalMultiplier");
     return 1.0;
 }
 int oapiBroadcastMFDMessage(int, int, void*) {
+    host::api::NoEffect("oapiBroadcastMFDMessage");
     return 0;
 }
 int oapiSendMFDKey(int, DWORD) {
+    host::api::NoEffect("oapiSendMFDKey");
     return 0;
 }
-void oapiRefreshMFDButtons(int, OBJHANDLE) {}
+void oapiRefreshMFDButtons(int, OBJHANDLE) {
+    host::api::NoEffect("oapiRefreshMFDButtons");
+}
 bool oapiProcessMFDButton(int, int, int) {
+    host::api::NoEffect("oapiProcessMFDButton");
     return false;
 }
 const char* oapiMFDButtonLabel(int, int) {
     return nullptr;
 }
-void oapiRegisterMFD(int, const MFDSPEC&) {}
-void oapiRegisterMFD(int, const EXTMFDSPEC*) {}
+void oapiRegisterMFD(int, const MFDSPEC&) {
+    host::api::NoEffect("oapiRegisterMFD");
+}
+void oapiRegisterMFD(int, const EXTMFDSPEC*) {
+    host::api::NoEffect("oapiRegisterMFD");
+}
 void oapiRegisterExternMFD(ExternMFD*, const MFDSPEC&) {
     host::api::NoEffect("oapiRegisterExternMFD");
 }
@@ -210,7 +222,9 @@ bool oapiUnregisterMFDMode(int mode) {
     C().modes[static_cast<size_t>(i)] = MFDMODESPECEX{};
     return true;
 }
-void oapiDisableMFDMode(int) {}
+void oapiDisableMFDMode(int) {
+    host::api::NoEffect("oapiDisableMFDMode");
+}
 int oapiGetMFDModeSpecEx(char* name, MFDMODESPECEX** spec) {
     for (size_t i = 0; name && i < C().modes.size(); ++i) {
         MFDMODESPECEX& m = C().modes[i];
@@ -243,21 +257,31 @@ void AddArea(int panel, int id, const RECT& pos, int draw, int mouse, SURFHANDLE
     if (!v) return;
     auto& areas = host::Extras(*v).panelAreas;
     for (host::PanelArea& a : areas)
-        if (a.panel == panel && a.id == id) return void(a = {panel, id, pos, draw, mouse, surf, nullptr});
+        if (a.panel == panel && a.id == id)
+            return void(a = {panel, id, pos, draw, mouse, surf, nullptr});
     areas.push_back({panel, id, pos, draw, mouse, surf, nullptr});
 }
 }  // namespace
 
-void oapiRegisterPanelBackground(HBITMAP, DWORD, DWORD) {}
+void oapiRegisterPanelBackground(HBITMAP, DWORD, DWORD) {
+    host::api::NoEffect("oapiRegisterPanelBackground (panels are not drawn)");
+}
 void oapiRegisterPanelArea(int id, const RECT& pos, int draw_event, int mouse_event, int) {
     AddArea(C().panel, id, pos, draw_event, mouse_event, nullptr);
 }
-void oapiSetPanelNeighbours(int, int, int, int) {}
+void oapiSetPanelNeighbours(int, int, int, int) {
+    host::api::NoEffect("oapiSetPanelNeighbours (panels are not drawn)");
+}
 bool oapiBltPanelAreaBackground(int, SURFHANDLE) {
+    host::api::NoEffect("oapiBltPanelAreaBackground (panels are not drawn)");
     return true;
 }
-void oapiSetDefNavDisplay(int) {}
-void oapiSetDefRCSDisplay(int) {}
+void oapiSetDefNavDisplay(int) {
+    host::api::NoEffect("oapiSetDefNavDisplay");
+}
+void oapiSetDefRCSDisplay(int) {
+    host::api::NoEffect("oapiSetDefRCSDisplay");
+}
 int oapiSwitchPanel(int) {
     return C().panel;
 }
@@ -270,9 +294,12 @@ double oapiGetPanelScale() {
 double oapiGetPanel2DScale() {
     return 1.0;
 }
-void oapiSetPanelBlink(VECTOR3[4]) {}
+void oapiSetPanelBlink(VECTOR3[4]) {
+    host::api::NoEffect("oapiSetPanelBlink (panels are not drawn)");
+}
 void oapiTriggerPanelRedrawArea(int panel_id, int area_id) {
-    if (host::Vessel* v = CockpitVessel()) v->Interface()->TriggerPanelRedrawArea(panel_id, area_id);
+    if (host::Vessel* v = CockpitVessel())
+        v->Interface()->TriggerPanelRedrawArea(panel_id, area_id);
 }
 void oapiTriggerRedrawArea(int panel_id, int vc_id, int area_id) {
     if (host::Vessel* v = CockpitVessel())
@@ -285,9 +312,13 @@ void oapiVCRegisterArea(int id, const RECT& tgtrect, int draw_event, int mouse_e
 void oapiVCRegisterArea(int id, int draw_event, int mouse_event) {
     AddArea(-1, id, RECT{0, 0, 0, 0}, draw_event, mouse_event, nullptr);
 }
-void oapiVCSetAreaClickmode_Spherical(int, const VECTOR3&, double) {}
+void oapiVCSetAreaClickmode_Spherical(int, const VECTOR3&, double) {
+    host::api::NoEffect("oapiVCSetAreaClickmode_Spherical (no mouse in the cockpit)");
+}
 void oapiVCSetAreaClickmode_Quadrilateral(int, const VECTOR3&, const VECTOR3&, const VECTOR3&,
-                                          const VECTOR3&) {}
+                                          const VECTOR3&) {
+    host::api::NoEffect("oapiVCSetAreaClickmode_Quadrilateral (no mouse in the cockpit)");
+}
 void oapiVCTriggerRedrawArea(int vc_id, int area_id) {
     oapiTriggerRedrawArea(-1, vc_id, area_id);
 }

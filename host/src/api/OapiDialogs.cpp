@@ -90,15 +90,18 @@ void* oapiGetDialogContext(HWND) {
     return nullptr;
 }
 bool oapiRegisterWindow(HINSTANCE, HWND, DWORD) {
+    host::api::NoEffect("oapiRegisterWindow (Win32 windows)");
     return false;
 }
 bool oapiAddTitleButton(DWORD, HBITMAP, DWORD) {
+    host::api::NoEffect("oapiAddTitleButton (Win32 windows)");
     return false;
 }
 DWORD oapiGetTitleButtonState(HWND, DWORD) {
     return 0;
 }
 bool oapiSetTitleButtonState(HWND, DWORD, DWORD) {
+    host::api::NoEffect("oapiSetTitleButtonState (Win32 windows)");
     return false;
 }
 INT_PTR oapiDefDialogProc(HWND, UINT, WPARAM, LPARAM) {
@@ -109,6 +112,7 @@ bool oapiOpenHelp(HELPCONTEXT*) {
     return false;
 }
 bool oapiOpenLaunchpadHelp(HELPCONTEXT*) {
+    host::api::NoEffect("oapiOpenLaunchpadHelp");
     return false;
 }
 namespace {

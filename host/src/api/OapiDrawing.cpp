@@ -167,25 +167,35 @@ bool oapiGetSurfaceSize(SURFHANDLE hSrf, int* width, int* height) {
 }
 void oapiDestroySurface(SURFHANDLE surf) {
     auto& list = Surfaces();
-    list.erase(std::remove_if(list.begin(), list.end(), [surf](const auto& s) { return s.get() == surf; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [surf](const auto& s) { return s.get() == surf; }),
+        list.end());
 }
-void oapiClearSurface(SURFHANDLE, DWORD) {}
+void oapiClearSurface(SURFHANDLE, DWORD) {
+    host::api::NoEffect("oapiClearSurface (surfaces keep no pixels)");
+}
 void oapiSetSurfaceColourKey(SURFHANDLE surf, DWORD ck) {
     if (Surface* s = Find(surf)) s->colourKey = ck;
 }
 void oapiClearSurfaceColourKey(SURFHANDLE surf) {
     oapiSetSurfaceColourKey(surf, SURF_NO_CK);
 }
-void oapiBlt(SURFHANDLE, SURFHANDLE, int, int, int, int, int, int, DWORD) {}
-void oapiBlt(SURFHANDLE, SURFHANDLE, RECT*, RECT*, DWORD, DWORD) {}
+void oapiBlt(SURFHANDLE, SURFHANDLE, int, int, int, int, int, int, DWORD) {
+    host::api::NoEffect("oapiBlt (surfaces keep no pixels)");
+}
+void oapiBlt(SURFHANDLE, SURFHANDLE, RECT*, RECT*, DWORD, DWORD) {
+    host::api::NoEffect("oapiBlt (surfaces keep no pixels)");
+}
 int oapiBeginBltGroup(SURFHANDLE) {
+    host::api::NoEffect("oapiBeginBltGroup (surfaces keep no pixels)");
     return 0;
 }
 int oapiEndBltGroup() {
     return 0;
 }
-void oapiColourFill(SURFHANDLE, DWORD, int, int, int, int) {}
+void oapiColourFill(SURFHANDLE, DWORD, int, int, int, int) {
+    host::api::NoEffect("oapiColourFill (surfaces keep no pixels)");
+}
 // A colour word as the drawing calls take it: red in the low byte.
 DWORD oapiGetColour(DWORD red, DWORD green, DWORD blue) {
     return (red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16);

@@ -39,8 +39,8 @@ OpenFile* Find(FILEHANDLE f) {
 
 // The folder a name is relative to.
 std::string Rooted(const char* fname, PathRoot root) {
-    static const char* const kFolders[] = {"", "Config\\", "Scenarios\\", "Textures\\",
-                                           "Textures2\\", "Meshes\\", "Modules\\"};
+    static const char* const kFolders[] = {
+        "", "Config\\", "Scenarios\\", "Textures\\", "Textures2\\", "Meshes\\", "Modules\\"};
     const int i = root >= ROOT && root <= MODULES ? root : ROOT;
     return std::string(kFolders[i]) + fname;
 }
@@ -138,8 +138,9 @@ void oapiWriteItem_bool(FILEHANDLE f, char* item, bool value) {
     WriteItem(f, item, value ? "TRUE" : "FALSE");
 }
 void oapiWriteItem_vec(FILEHANDLE f, char* item, const VECTOR3& value) {
-    WriteItem(f, item, host::FormatFixed(value.x, 6) + " " + host::FormatFixed(value.y, 6) + " " +
-                           host::FormatFixed(value.z, 6));
+    WriteItem(f, item,
+              host::FormatFixed(value.x, 6) + " " + host::FormatFixed(value.y, 6) + " " +
+                  host::FormatFixed(value.z, 6));
 }
 
 // zlib streams; the size written, 0 when the output does not hold it.

@@ -140,8 +140,8 @@ int oapiGetMeshGroup(DEVMESHHANDLE hMesh, DWORD grpidx, GROUPREQUESTSPEC* grs) {
         const DWORD k = grs->VtxPerm ? grs->VtxPerm[i] : i;
         if (k >= g.vertices.size()) return -1;
         const host::MeshVertex& v = g.vertices[k];
-        grs->Vtx[i] = {float(v.x), float(v.y), float(v.z), float(v.nx), float(v.ny),
-                       float(v.nz), float(v.u), float(v.v)};
+        grs->Vtx[i] = {float(v.x),  float(v.y),  float(v.z), float(v.nx),
+                       float(v.ny), float(v.nz), float(v.u), float(v.v)};
     }
     for (DWORD i = 0; grs->Idx && i < grs->nIdx; ++i) {
         const DWORD k = grs->IdxPerm ? grs->IdxPerm[i] : i;
@@ -221,7 +221,8 @@ DWORD oapiAddMaterial(MESHHANDLE hMesh, MATERIAL* mat) {
     host::MeshMaterial mm;
     const COLOUR4* cs[4] = {&mat->diffuse, &mat->ambient, &mat->specular, &mat->emissive};
     float* fs[4] = {mm.diffuse, mm.ambient, mm.specular, mm.emissive};
-    for (int i = 0; i < 4; ++i) fs[i][0] = cs[i]->r, fs[i][1] = cs[i]->g, fs[i][2] = cs[i]->b, fs[i][3] = cs[i]->a;
+    for (int i = 0; i < 4; ++i)
+        fs[i][0] = cs[i]->r, fs[i][1] = cs[i]->g, fs[i][2] = cs[i]->b, fs[i][3] = cs[i]->a;
     mm.power = mat->power;
     m->materials.push_back(mm);
     return DWORD(m->materials.size() - 1);

@@ -210,7 +210,8 @@ double VESSEL::GetControlSurfaceLevel(AIRCTRL_TYPE type) const {
 
 // A drag element: a force of q * (*drag) * factor [N] against the airflow at
 // ref, with *drag read every step (an airbrake's or the gear's state).
-void VESSEL::CreateVariableDragElement(const double* drag, double factor, const VECTOR3& ref) const {
+void VESSEL::CreateVariableDragElement(const double* drag, double factor,
+                                       const VECTOR3& ref) const {
     if (!drag) return;
     host::Extras(host::RecordOf(*this)).dragElements.push_back({drag, factor, ref});
 }

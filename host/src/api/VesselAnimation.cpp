@@ -134,7 +134,6 @@ double VESSEL::GetAnimation(UINT anim) const {
     return a ? a->state : 0.0;
 }
 
-
 void VESSEL::AddBeacon(BEACONLIGHTSPEC* bs) {
     if (!bs) return;
     auto& b = host::RecordOf(*this).beacons;
@@ -182,7 +181,8 @@ bool VESSEL::DelAnimationComponent(UINT anim, ANIMATIONCOMPONENT_HANDLE hAC) {
     host::Animation* a = FindAnimation(v, anim);
     if (!a) return false;
     auto& list = a->components;
-    auto it = std::find_if(list.begin(), list.end(), [hAC](const auto& c) { return c.get() == hAC; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [hAC](const auto& c) { return c.get() == hAC; });
     if (it == list.end()) return false;
     host::AnimationComponent* c = it->get();
     while (!c->children.empty()) {
@@ -247,9 +247,15 @@ UINT VESSEL::GetAnimPtr(ANIMATION** anim) const {
     return static_cast<UINT>(view.anims.size());
 }
 
-// The host animates every vessel: there is nothing to register.
-void VESSEL::RegisterAnimation() const {}
-void VESSEL::UnregisterAnimation() const {}
+// The host moves every animation a module sets; a registered vessel is also
+// called at clbkAnimate after each step, for animations of its own making.
+void VESSEL::RegisterAnimation() const {
+    ++host::Extras(host::RecordOf(*this)).animateRequests;
+}
+void VESSEL::UnregisterAnimation() const {
+    int& requests = host::Extras(host::RecordOf(*this)).animateRequests;
+    if (requests > 0) --requests;
+}
 
 // The older animation interface: a sequence is an animation, and its
 // components' mesh group transforms become the newer records.
@@ -263,9 +269,9 @@ bool VESSEL::AddAnimComp(UINT seq, ANIMCOMP* comp) {
     std::unique_ptr<MGROUP_TRANSFORM> rec;
     switch (mt.transform) {
         case MESHGROUP_TRANSFORM::ROTATE:
-            rec = std::make_unique<MGROUP_ROTATE>(mt.nmesh, comp->grp, comp->ngrp,
-                                                  mt.P.rotparam.ref, mt.P.rotparam.axis,
-                                                  mt.P.rotparam.angle);
+            rec =
+                std::make_unique<MGROUP_ROTATE>(mt.nmesh, comp->grp, comp->ngrp, mt.P.rotparam.ref,
+                                                mt.P.rotparam.axis, mt.P.rotparam.angle);
             break;
         case MESHGROUP_TRANSFORM::TRANSLATE:
             rec = std::make_unique<MGROUP_TRANSLATE>(mt.nmesh, comp->grp, comp->ngrp,

@@ -99,8 +99,8 @@ int VESSEL::ToggleAttitudeMode() const {
 
 void VESSEL::GetAttitudeRotLevel(VECTOR3& th) const {
     for (int axis = 0; axis < 3; ++axis)
-        th.data[axis] = GetThrusterGroupLevel(kRotGroups[axis][0]) -
-                        GetThrusterGroupLevel(kRotGroups[axis][1]);
+        th.data[axis] =
+            GetThrusterGroupLevel(kRotGroups[axis][0]) - GetThrusterGroupLevel(kRotGroups[axis][1]);
 }
 void VESSEL::SetAttitudeRotLevel(const VECTOR3& th) const {
     for (int axis = 0; axis < 3; ++axis) SetAxis(*this, kRotGroups[axis], th.data[axis]);
@@ -110,8 +110,8 @@ void VESSEL::SetAttitudeRotLevel(int axis, double th) const {
 }
 void VESSEL::GetAttitudeLinLevel(VECTOR3& th) const {
     for (int axis = 0; axis < 3; ++axis)
-        th.data[axis] = GetThrusterGroupLevel(kLinGroups[axis][0]) -
-                        GetThrusterGroupLevel(kLinGroups[axis][1]);
+        th.data[axis] =
+            GetThrusterGroupLevel(kLinGroups[axis][0]) - GetThrusterGroupLevel(kLinGroups[axis][1]);
 }
 void VESSEL::SetAttitudeLinLevel(const VECTOR3& th) const {
     for (int axis = 0; axis < 3; ++axis) SetAxis(*this, kLinGroups[axis], th.data[axis]);
@@ -189,9 +189,11 @@ bool VESSEL::SetIDSChannel(DOCKHANDLE hDock, DWORD ch) const {
     return true;
 }
 NAVHANDLE VESSEL::GetTransponder() const {
+    host::api::NoEffect("VESSEL::GetTransponder (no radio transmitters)");
     return nullptr;
 }
 NAVHANDLE VESSEL::GetIDS(DOCKHANDLE) const {
+    host::api::NoEffect("VESSEL::GetIDS (no radio transmitters)");
     return nullptr;
 }
 NAVHANDLE VESSEL::GetNavSource(DWORD) const {

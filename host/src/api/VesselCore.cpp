@@ -6,6 +6,7 @@
 #include "VesselAPI.h"
 #include "api/VesselRecord.h"
 #include "core/World.h"
+#include "api/Headless.h"
 
 namespace {
 
@@ -170,7 +171,9 @@ bool VESSEL::Recording() const {
 bool VESSEL::Playback() const {
     return false;
 }
-void VESSEL::RecordEvent(const char*, const char*) const {}
+void VESSEL::RecordEvent(const char*, const char*) const {
+    host::api::NoEffect("VESSEL::RecordEvent (no flight recorder)");
+}
 
 // The older line parser, of version-1 status.
 void VESSEL::ParseScenarioLine(char* line, VESSELSTATUS* status) const {

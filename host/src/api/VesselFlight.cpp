@@ -31,8 +31,9 @@ VECTOR3 ToFrame(const VECTOR3& v, int frame) {
     if (frame != FRAME_EQU) return v;
     // The equator's frame without the daily turn: the pole's tilt alone.
     const double e = Earth().Params().obliquity_rad, l = Earth().Params().lan_rad;
-    const MATRIX3 tilt = Mul(_M(std::cos(l), 0, -std::sin(l), 0, 1, 0, std::sin(l), 0, std::cos(l)),
-                             _M(1, 0, 0, 0, std::cos(e), -std::sin(e), 0, std::sin(e), std::cos(e)));
+    const MATRIX3 tilt =
+        Mul(_M(std::cos(l), 0, -std::sin(l), 0, 1, 0, std::sin(l), 0, std::cos(l)),
+            _M(1, 0, 0, 0, std::cos(e), -std::sin(e), 0, std::sin(e), std::cos(e)));
     return TMul(tilt, v);
 }
 

@@ -128,7 +128,8 @@ void VESSEL::ClearExhaustRefs(void) const {
 }
 UINT VESSEL::AddAttExhaustRef(const VECTOR3& pos, const VECTOR3& dir, double wscale,
                               double lscale) const {
-    return AddRecord(host::RecordOf(*this), Spec(nullptr, lscale, wscale, 0.0, nullptr), &pos, &dir);
+    return AddRecord(host::RecordOf(*this), Spec(nullptr, lscale, wscale, 0.0, nullptr), &pos,
+                     &dir);
 }
 void VESSEL::AddAttExhaustMode(UINT, ATTITUDEMODE, int, int) const {
     host::api::NoEffect("AddAttExhaustMode");

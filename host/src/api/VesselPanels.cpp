@@ -17,7 +17,8 @@ int Register(host::Vessel& v, int panel, int id, const RECT& pos, int draw, int 
              SURFHANDLE surf, void* context) {
     auto& areas = host::Extras(v).panelAreas;
     for (host::PanelArea& a : areas)
-        if (a.panel == panel && a.id == id) return a = {panel, id, pos, draw, mouse, surf, context}, 0;
+        if (a.panel == panel && a.id == id)
+            return a = {panel, id, pos, draw, mouse, surf, context}, 0;
     areas.push_back({panel, id, pos, draw, mouse, surf, context});
     return 0;
 }
@@ -31,12 +32,15 @@ int PanelOf(PANELHANDLE h) {
 
 int VESSEL3::SetPanelBackground(PANELHANDLE, SURFHANDLE*, DWORD, MESHHANDLE, DWORD, DWORD, DWORD,
                                 DWORD) {
+    host::api::NoEffect("VESSEL3::SetPanelBackground (panels are not drawn)");
     return 0;
 }
 int VESSEL3::SetPanelScaling(PANELHANDLE, double, double) {
+    host::api::NoEffect("VESSEL3::SetPanelScaling (panels are not drawn)");
     return 0;
 }
 int VESSEL3::RegisterPanelMFDGeometry(PANELHANDLE, int, int, int) {
+    host::api::NoEffect("VESSEL3::RegisterPanelMFDGeometry (panels are not drawn)");
     return 0;
 }
 int VESSEL3::RegisterPanelArea(PANELHANDLE hPanel, int id, const RECT& pos, const RECT&,
@@ -84,7 +88,8 @@ void VESSEL::TriggerRedrawArea(int panel_id, int vc_id, int area_id) {
             return;
         }
         if (a.panel < 0 && vc_id >= 0) {
-            if (VESSEL2* cb = v.Interface2()) cb->clbkVCRedrawEvent(a.id, PANEL_REDRAW_USER, a.surface);
+            if (VESSEL2* cb = v.Interface2())
+                cb->clbkVCRedrawEvent(a.id, PANEL_REDRAW_USER, a.surface);
             return;
         }
     }

@@ -142,9 +142,8 @@ bool VESSEL::GetTouchdownPoint(TOUCHDOWNVTX& point, DWORD index) const {
 }
 DWORD VESSEL::GetTouchdownPointCount() const {
     const host::Vessel& v = host::RecordOf(*this);
-    return v.extras && !v.extras->touchdown.empty()
-               ? static_cast<DWORD>(v.extras->touchdown.size())
-               : 3;
+    return v.extras && !v.extras->touchdown.empty() ? static_cast<DWORD>(v.extras->touchdown.size())
+                                                    : 3;
 }
 void VESSEL::GetTouchdownPoints(VECTOR3& nose, VECTOR3& left, VECTOR3& right) const {
     const host::TouchdownPoints& t = host::RecordOf(*this).params.touchdown;

@@ -58,7 +58,8 @@ double MeanLevel(const ThrusterGroup* g) {
 }  // namespace
 
 // mass < 0 fills the resource; efficiency scales the specific impulse of its thrusters.
-PROPELLANT_HANDLE VESSEL::CreatePropellantResource(double maxmass, double mass, double efficiency) const {
+PROPELLANT_HANDLE VESSEL::CreatePropellantResource(double maxmass, double mass,
+                                                   double efficiency) const {
     auto p = std::make_unique<Propellant>();
     p->maxMass_kg = std::max(0.0, maxmass);
     p->mass_kg = mass < 0.0 ? p->maxMass_kg : std::min(mass, p->maxMass_kg);
@@ -474,7 +475,8 @@ void VESSEL::IncThrusterGroupLevel(THGROUP_TYPE thgt, double dlevel) const {
         for (Thruster* t : g->thrusters) t->level = Level01(t->level + dlevel);
 }
 void VESSEL::IncThrusterGroupLevel_SingleStep(THGROUP_HANDLE thg, double dlevel) const {
-    if (ThrusterGroup* g = FindGroup(host::RecordOf(*this), thg, "IncThrusterGroupLevel_SingleStep"))
+    if (ThrusterGroup* g =
+            FindGroup(host::RecordOf(*this), thg, "IncThrusterGroupLevel_SingleStep"))
         for (Thruster* t : g->thrusters) SingleStep(host::RecordOf(*this), *t, t->level + dlevel);
 }
 void VESSEL::IncThrusterGroupLevel_SingleStep(THGROUP_TYPE thgt, double dlevel) const {
@@ -524,7 +526,8 @@ double VESSEL::GetMaxThrust(ENGINETYPE eng) const {
 }
 void VESSEL::SetMaxThrust(ENGINETYPE eng, double th) const {
     if (ThrusterGroup* g = GroupOfType(host::RecordOf(*this), GroupOfEngine(eng)))
-        for (Thruster* t : g->thrusters) t->max0_N = g->thrusters.empty() ? 0.0 : th / double(g->thrusters.size());
+        for (Thruster* t : g->thrusters)
+            t->max0_N = g->thrusters.empty() ? 0.0 : th / double(g->thrusters.size());
 }
 // A factor of the main thrust the module may write to; the host keeps it at 1.
 double* VESSEL::GetMainThrustModPtr() const {

@@ -81,7 +81,8 @@ DWORD GetCurrentDirectoryA(DWORD size, LPSTR buf) {
 }
 DWORD GetTickCount() {
     using namespace std::chrono;
-    return static_cast<DWORD>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    return static_cast<DWORD>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 void Sleep(DWORD ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));

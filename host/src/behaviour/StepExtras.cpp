@@ -37,8 +37,7 @@ void AnimateSurfaces(Vessel& v) {
 void AddRadiation(World& world, Vessel& v) {
     VESSEL3* cb = v.Interface3();
     if (!cb) return;
-    const VECTOR3 flux =
-        RadiationFlux(v.state.pos_m, world.Earth().Radius(), world.Mjd());
+    const VECTOR3 flux = RadiationFlux(v.state.pos_m, world.Earth().Radius(), world.Mjd());
     if (flux.x == 0.0 && flux.y == 0.0 && flux.z == 0.0) return;
     const VECTOR3 local = tmul(v.state.R, flux);
     VECTOR3 force = _V(0, 0, 0), at = _V(0, 0, 0);
@@ -123,6 +122,12 @@ void AfterIntegration(World& world, double dt) {
 void AfterPostStep(World& world, double dt) {
     for (oapi::Module* m : api::RegisteredModules())
         m->clbkPostStep(world.SimTime(), dt, world.Mjd());
+    // Vessels that asked for it animate themselves, once a step (the host's frame).
+    const std::vector<Vessel*> vessels = world.Vessels();
+    for (Vessel* v : vessels) {
+        if (!v->extras || v->extras->animateRequests <= 0) continue;
+        if (VESSEL2* cb = v->Interface2()) cb->clbkAnimate(world.SimTime());
+    }
 }
 
 }  // namespace host::behaviour

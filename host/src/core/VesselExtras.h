@@ -113,6 +113,8 @@ struct VesselExtras {
     std::map<DOCKHANDLE, bool> idsOn;
 
     // Camera limits.
+    int animateRequests =
+        0;  // RegisterAnimation less UnregisterAnimation: clbkAnimate each step while above 0
     double cameraCatchAngle = 5.0 * RAD;
     double cameraRange[4] = {0.8 * PI, 0.8 * PI, 0.4 * PI, 0.4 * PI};  // left right up down
     double cameraTilt = 0.0;

@@ -142,7 +142,10 @@ static void RestOnGround(World& world, Vessel& v, double normal_N, double mass, 
     // The touchdown points' friction: along the vessel's length and across it
     // (the same both ways unless the module says otherwise).
     double muLng = kSkidFriction, muLat = kSkidFriction;
-    if (v.extras && v.extras->touchdown.size() >= 3) {
+    if (v.extras && v.extras->touchdown.size() < 3) {
+        muLng = v.extras->muLng;  // SetSurfaceFrictionCoeff on the default points
+        muLat = v.extras->muLat;
+    } else if (v.extras) {
         muLng = muLat = 0.0;
         for (int i = 0; i < 3; ++i) {
             muLng += v.extras->touchdown[i].mu_lng;
@@ -156,7 +159,8 @@ static void RestOnGround(World& world, Vessel& v, double normal_N, double mass, 
         // Sliding partly sideways: each way slowed by its own friction.
         const VECTOR3 forward = Unit(Mul(s.R, _V(0, 0, 1)) - up * Dot(Mul(s.R, _V(0, 0, 1)), up));
         const double along = Dot(horizontal, forward) / speed;
-        const double mu = std::sqrt(muLng * muLng * along * along + muLat * muLat * (1.0 - along * along));
+        const double mu =
+            std::sqrt(muLng * muLng * along * along + muLat * muLat * (1.0 - along * along));
         decel = (v.params.maxWheelbrakeForce_N * std::fabs(along) + mu * normal_N) / mass;
     }
     double slowed = std::fmax(0.0, speed - decel * dt);
