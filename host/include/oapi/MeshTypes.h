@@ -181,6 +181,9 @@ class MGROUP_TRANSFORM {
     MGROUP_TRANSFORM() : mesh(0), grp(nullptr), ngrp(0) {}
     MGROUP_TRANSFORM(UINT meshIndex, UINT* groups, UINT groupCount)
         : mesh(meshIndex), grp(groups), ngrp(groupCount) {}
+    // Records made with new may be deleted through this class (the host's
+    // records of the older animation interface are).
+    virtual ~MGROUP_TRANSFORM() = default;
     virtual TYPE Type() const { return NULLTRANSFORM; }
     UINT mesh;
     UINT* grp;
