@@ -3,7 +3,7 @@
 // keep what they are given and draw nothing.
 #pragma once
 
-#include "windows.h"
+#include <windows.h>
 
 void oapiRegisterCustomControls(HINSTANCE hInst);
 void oapiUnregisterCustomControls(HINSTANCE hInst);

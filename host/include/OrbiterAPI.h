@@ -25,7 +25,7 @@
 #define NOUSER
 #endif
 #endif
-#include "windows.h"
+#include <windows.h>
 #if defined(_WIN32) && defined(NOUSER)
 typedef INT_PTR(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
 #endif

@@ -6,7 +6,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "windows.h"
+#include <windows.h>
 
 // Mathematical and physical constants.
 constexpr double PI = 3.14159265358979323846;
