@@ -10,16 +10,19 @@ const DWORD SE_ADDFUNCBUTTON = 0x01;
 const DWORD SE_ADDPAGEBUTTON = 0x02;
 const DWORD SE_GETVESSEL = 0x04;
 
-typedef void (*CustomButtonFunc)(OBJHANDLE);
+// What a function button calls, with the vessel the editor shows.
+using CustomButtonFunc = void (*)(OBJHANDLE);
 
-typedef struct {
-    char btnlabel[32];
-    CustomButtonFunc func;
-} EditorFuncSpec;
+// A button that calls a function of the module.
+struct EditorFuncSpec {
+    char btnlabel[32];      // the button's text
+    CustomButtonFunc func;  // called on a click
+};
 
-typedef struct {
-    char btnlabel[32];
-    HINSTANCE hDLL;
-    WORD ResId;
-    DLGPROC TabProc;
-} EditorPageSpec;
+// A button that opens a page (a dialog resource of the module).
+struct EditorPageSpec {
+    char btnlabel[32];  // the button's text
+    HINSTANCE hDLL;     // the module holding the resource
+    WORD ResId;         // the dialog resource
+    DLGPROC TabProc;    // its message handler
+};

@@ -317,7 +317,8 @@ TEST_F(Frame, InputBoxIsAnsweredByTheScript) {
     EXPECT_FALSE(host::ui::InputBoxOpen(world));
     EXPECT_EQ(dialog.seen, (std::vector<std::string>{"J", "John Smith"}));
 
-    oapiOpenInputBox("Enter crew's age", NameCallback, "30", 30, &dialog);
+    char age[8] = "30";  // the box's starting text, in a buffer as the simulator's call takes it
+    oapiOpenInputBox("Enter crew's age", NameCallback, age, 30, &dialog);
     ASSERT_TRUE(host::ui::EscapeInputBox(world, error));
     EXPECT_FALSE(host::ui::InputBoxOpen(world));
     EXPECT_EQ(dialog.seen.size(), 2u);  // escape calls nothing

@@ -11,6 +11,7 @@
 // A dialog drawn with Dear ImGui. The host calls Display while the dialog is
 // open (oapiOpenDialog) and a frame is drawn with it; a headless host draws none.
 class OAPIFUNC ImGuiDialog {
+    // The window's first size, in pixels.
     struct ImGuiDefaultSize {
         float width;
         float height;
@@ -22,23 +23,23 @@ class OAPIFUNC ImGuiDialog {
     virtual ~ImGuiDialog();
     bool IsActive() { return active; }
     void Activate();
+    // Draws the window around OnDraw; closing it calls OnClose.
     virtual void Display();
+    // The help page the window's help button opens (no topic: the file's start).
     void SetHelp(const char* file, const char* topic = nullptr) {
+        helptopic = topic ? topic : "";
         helpfile = file;
-        if (topic)
-            helptopic = topic;
-        else
-            helptopic.clear();
     }
     bool HandleHelpButton();
 
   protected:
-    virtual void OnClose() {}
-    virtual void OnDraw() = 0;
-    bool active = false;
-    const std::string name;
-    ImGuiDefaultSize defaultSize;
-    std::string helpfile;
+    virtual void OnClose() {}   // nothing to do unless the dialog says so
+    virtual void OnDraw() = 0;  // the window's contents, between the host's Begin and End
+
+    bool active = false;           // open
+    const std::string name;        // the window's title and ImGui id
+    ImGuiDefaultSize defaultSize;  // its size when first shown
+    std::string helpfile;          // the help button's file and topic
     std::string helptopic;
 };
 
@@ -115,8 +116,8 @@ class OAPIFUNC SpotLight : public PointLight {
     SpotLight(OBJHANDLE hObj, const VECTOR3& p, const VECTOR3& d, double maxRange, double att0,
               double att1, double att2, double umbraAngle, double penumbraAngle);
     SpotLight(OBJHANDLE hObj, const VECTOR3& p, const VECTOR3& d, double maxRange, double att0,
-              double att1, double att2, double umbraAngle, double penumbraAngle,
-              COLOUR4 diffuse, COLOUR4 specular, COLOUR4 ambient);
+              double att1, double att2, double umbraAngle, double penumbraAngle, COLOUR4 diffuse,
+              COLOUR4 specular, COLOUR4 ambient);
     double GetUmbra() const { return umbra; }
     double GetPenumbra() const { return penumbra; }
     void SetAperture(double umbraAngle, double penumbraAngle);
@@ -172,20 +173,27 @@ class OAPIFUNC CameraMode_Cockpit : public CameraMode {
     Mode GetMode() const override { return CM_COCKPIT; }
     void GetDescr(char* str, int len) override;
     CockpitMode GetCockpitMode() const { return cmode; }
-    int GetPosition() const { return pos; }
-    int GetLeaning() const { return lean; }
+    int GetPosition() const { return pos; }  // -1: keep the current position
+    int GetLeaning() const { return lean; }  // -1: keep the current leaning
     bool GetLeaningSmooth() const { return lean_smooth; }
 
   protected:
-    CockpitMode cmode;
-    int pos;
-    int lean;
-    bool lean_smooth;
+    CockpitMode cmode;  // which cockpit
+    int pos;            // its camera position
+    int lean;           // its leaning position
+    bool lean_smooth;   // lean over time rather than at once
 };
 
 class OAPIFUNC CameraMode_Track : public CameraMode {
   public:
-    enum TrackMode { TM_CURRENT, TM_RELATIVE, TM_ABSDIR, TM_GLOBAL, TM_TARGETTOREF, TM_TARGETFROMREF };
+    enum TrackMode {
+        TM_CURRENT,
+        TM_RELATIVE,
+        TM_ABSDIR,
+        TM_GLOBAL,
+        TM_TARGETTOREF,
+        TM_TARGETFROMREF
+    };
     CameraMode_Track();
     void Init(char* str) override;
     void Store(char* str) override;

@@ -98,9 +98,9 @@ const DWORD MFD_SHOWMODELABELS = 0x0001;
 const DWORD MFD_TRANSPARENT_WHEN_OFF = 0x0002;
 
 typedef struct {
-    RECT pos;                   // display area on the panel [pixel]
-    int nbt_left, nbt_right;    // buttons on each side
-    int bt_yofs, bt_ydist;      // the first button's offset and the buttons' spacing
+    RECT pos;                 // display area on the panel [pixel]
+    int nbt_left, nbt_right;  // buttons on each side
+    int bt_yofs, bt_ydist;    // the first button's offset and the buttons' spacing
 } MFDSPEC;
 
 typedef struct {
@@ -237,14 +237,15 @@ typedef struct {
 
 typedef int (*KeyFunc)(const char* keybuf);
 
+// A font's style: flags to combine (oapiCreateFont).
 enum FontStyle {
-    FONT_NORMAL = 0x0,
-    FONT_BOLD = 0x1,
-    FONT_ITALIC = 0x2,
-    FONT_UNDERLINE = 0x4,
-    FONT_STRIKEOUT = 0x8,
-    FONT_CRISP = 0x10,
-    FONT_ANTIALIAS = 0x20
+    FONT_NORMAL = 0,
+    FONT_BOLD = 1 << 0,
+    FONT_ITALIC = 1 << 1,
+    FONT_UNDERLINE = 1 << 2,
+    FONT_STRIKEOUT = 1 << 3,
+    FONT_CRISP = 1 << 4,      // not anti-aliased, whatever the client's default
+    FONT_ANTIALIAS = 1 << 5,  // anti-aliased, whatever the client's default
 };
 
 // A planet's visual parameters (oapiGetObjectParam).

@@ -34,12 +34,18 @@ OAPIFUNC void oapiRegisterModule(oapi::Module* module);
 // The value with an SI prefix, as the simulator's displays show numbers.
 OAPIFUNC void FormatValue(char* buf, int size, double value, int precision = 4);
 
+// Where the simulator's declaration takes char* for a text the call only
+// reads, const char* overloads stand beside it (for two texts, every mix of
+// the two), so that a literal needs no cast; a module written for the
+// simulator calls the char* one as before.
+
 // --- The debug line and the log.
 OAPIFUNC char* oapiDebugString();  // 256 writable bytes shown at the bottom of the screen
 OAPIFUNC void oapiDebugString(const char* text);
 // Adds a line to the simulator's log; while a scenario block is being read, the
 // host names the file and line being read.
 OAPIFUNC void oapiWriteLog(char* line);
+OAPIFUNC void oapiWriteLog(const char* line);
 OAPIFUNC void oapiWriteLogV(const char* format, ...);
 OAPIFUNC void __writeLogError(const char* function, const char* file, int line, const char* format,
                               ...);
@@ -49,6 +55,7 @@ OAPIFUNC void oapiAddNotification(int type, const char* title, const char* conte
 
 // --- Objects: vessels, celestial bodies, surface bases.
 OAPIFUNC OBJHANDLE oapiGetObjectByName(char* name);  // vessels and bodies
+OAPIFUNC OBJHANDLE oapiGetObjectByName(const char* name);
 OAPIFUNC OBJHANDLE oapiGetObjectByIndex(int index);
 OAPIFUNC DWORD oapiGetObjectCount();
 OAPIFUNC int oapiGetObjectType(OBJHANDLE hObj);  // OBJTP_...
@@ -56,17 +63,20 @@ OAPIFUNC const void* oapiGetObjectParam(OBJHANDLE hObj, DWORD what);
 OAPIFUNC void oapiGetObjectName(OBJHANDLE hObj, char* name, int size);  // bounded, terminated
 OAPIFUNC const char* oapiGetObjectFileName(OBJHANDLE hObj);
 OAPIFUNC OBJHANDLE oapiGetVesselByName(char* name);
+OAPIFUNC OBJHANDLE oapiGetVesselByName(const char* name);
 OAPIFUNC OBJHANDLE oapiGetVesselByIndex(int index);
 OAPIFUNC DWORD oapiGetVesselCount();
 OAPIFUNC bool oapiIsVessel(OBJHANDLE hObj);
 OAPIFUNC VESSEL* oapiGetVesselInterface(OBJHANDLE hVessel);
 OAPIFUNC OBJHANDLE oapiGetGbodyByName(char* name);
+OAPIFUNC OBJHANDLE oapiGetGbodyByName(const char* name);
 OAPIFUNC OBJHANDLE oapiGetGbodyByIndex(int index);
 OAPIFUNC OBJHANDLE oapiGetGbodyParent(OBJHANDLE hBody);
 OAPIFUNC OBJHANDLE oapiGetGbodyChild(OBJHANDLE hBody, DWORD index);
 OAPIFUNC DWORD oapiGetGbodyCount();
 OAPIFUNC CELBODY* oapiGetCelbodyInterface(OBJHANDLE hBody);
 OAPIFUNC OBJHANDLE oapiGetBaseByName(OBJHANDLE hPlanet, char* name);
+OAPIFUNC OBJHANDLE oapiGetBaseByName(OBJHANDLE hPlanet, const char* name);
 OAPIFUNC OBJHANDLE oapiGetBaseByIndex(OBJHANDLE hPlanet, int index);
 OAPIFUNC DWORD oapiGetBaseCount(OBJHANDLE hPlanet);
 OAPIFUNC OBJHANDLE oapiGetBasePlanet(OBJHANDLE hBase);
@@ -131,7 +141,7 @@ OAPIFUNC BOOL oapiGetGroundspeed(OBJHANDLE hVessel, double* speed);
 OAPIFUNC bool oapiGetGroundspeedVector(OBJHANDLE hVessel, REFFRAME frame, VECTOR3* vel);
 OAPIFUNC BOOL oapiGetAirspeed(OBJHANDLE hVessel, double* speed);
 OAPIFUNC bool oapiGetAirspeedVector(OBJHANDLE hVessel, REFFRAME frame, VECTOR3* vel);
-OAPIFUNC BOOL oapiGetAirspeedVector(OBJHANDLE hVessel, VECTOR3* speedvec);  // horizon frame
+OAPIFUNC BOOL oapiGetAirspeedVector(OBJHANDLE hVessel, VECTOR3* speedvec);      // horizon frame
 OAPIFUNC BOOL oapiGetShipAirspeedVector(OBJHANDLE hVessel, VECTOR3* speedvec);  // vessel frame
 OAPIFUNC BOOL oapiGetFocusAirspeed(double* speed);
 OAPIFUNC BOOL oapiGetFocusAirspeedVector(VECTOR3* speedvec);
@@ -256,7 +266,8 @@ OAPIFUNC bool oapiSetTexture(DEVMESHHANDLE hMesh, DWORD texidx, SURFHANDLE tex);
 OAPIFUNC DWORD oapiMeshMaterialCount(MESHHANDLE hMesh);
 OAPIFUNC MATERIAL* oapiMeshMaterial(MESHHANDLE hMesh, DWORD index);
 OAPIFUNC int oapiMeshMaterial(DEVMESHHANDLE hMesh, DWORD index, MATERIAL* mat);
-OAPIFUNC int oapiMeshMaterialEx(DEVMESHHANDLE hMesh, DWORD index, MatProp prop, oapi::FVECTOR4* out);
+OAPIFUNC int oapiMeshMaterialEx(DEVMESHHANDLE hMesh, DWORD index, MatProp prop,
+                                oapi::FVECTOR4* out);
 OAPIFUNC DWORD oapiAddMaterial(MESHHANDLE hMesh, MATERIAL* mat);
 OAPIFUNC bool oapiDeleteMaterial(MESHHANDLE hMesh, DWORD index);
 OAPIFUNC int oapiSetMaterial(DEVMESHHANDLE hMesh, DWORD index, const MATERIAL* mat);
@@ -357,11 +368,13 @@ OAPIFUNC void oapiVCRegisterHUD(const VCHUDSPEC* spec);
 // --- Drawing: sketchpads, drawing tools, surfaces and blits.
 OAPIFUNC oapi::Sketchpad* oapiGetSketchpad(SURFHANDLE surf);
 OAPIFUNC void oapiReleaseSketchpad(oapi::Sketchpad* skp);
-OAPIFUNC oapi::Font* oapiCreateFont(int height, bool prop, char* face, FontStyle style = FONT_NORMAL);
+OAPIFUNC oapi::Font* oapiCreateFont(int height, bool prop, char* face,
+                                    FontStyle style = FONT_NORMAL);
 OAPIFUNC oapi::Font* oapiCreateFont(int height, bool prop, const char* face, FontStyle style,
                                     int orientation);
 OAPIFUNC oapi::Font* oapiCreateFontEx(int height, char* face, int width = 0, int weight = 400,
-                                      FontStyle style = FontStyle::FONT_NORMAL, float spacing = 0.0f);
+                                      FontStyle style = FontStyle::FONT_NORMAL,
+                                      float spacing = 0.0f);
 OAPIFUNC void oapiReleaseFont(oapi::Font* font);
 OAPIFUNC oapi::Pen* oapiCreatePen(int style, int width, DWORD col);
 OAPIFUNC void oapiReleasePen(oapi::Pen* pen);
@@ -403,7 +416,8 @@ OAPIFUNC bool oapiUnregisterCustomCmd(int cmdId);
 OAPIFUNC int oapiRegisterCustomMenuCmd(const char* label, const char* imagepath, CustomFunc func,
                                        void* context);
 OAPIFUNC void oapiUnregisterCustomMenuCmd(int cmdId);
-OAPIFUNC HWND oapiOpenDialog(HINSTANCE hDLLInst, int resourceId, DLGPROC msgProc, void* context = 0);
+OAPIFUNC HWND oapiOpenDialog(HINSTANCE hDLLInst, int resourceId, DLGPROC msgProc,
+                             void* context = 0);
 OAPIFUNC void oapiOpenDialog(ImGuiDialog* dlg);
 OAPIFUNC HWND oapiOpenDialogEx(HINSTANCE hDLLInst, int resourceId, DLGPROC msgProc, DWORD flag = 0,
                                void* context = 0);
@@ -424,6 +438,8 @@ OAPIFUNC DWORD oapiGetMainInfoVisibilityMode();
 OAPIFUNC void oapiSetMainInfoVisibilityMode(DWORD mode);
 // An input box; the callback answers true to accept the text and close the box.
 OAPIFUNC void oapiOpenInputBox(char* title, bool (*Clbk)(void*, char*, void*), char* buf = 0,
+                               int vislen = 20, void* usrdata = 0);
+OAPIFUNC void oapiOpenInputBox(const char* title, bool (*Clbk)(void*, char*, void*), char* buf = 0,
                                int vislen = 20, void* usrdata = 0);
 OAPIFUNC void oapiOpenInputBoxEx(const char* title, bool (*Clbk_enter)(void*, char*, void*),
                                  bool (*Clbk_cancel)(void*, char*, void*), char* buf = 0,
@@ -448,11 +464,18 @@ OAPIFUNC FILEHANDLE oapiOpenFile(const char* fname, FileAccessMode mode, PathRoo
 OAPIFUNC void oapiCloseFile(FILEHANDLE file, FileAccessMode mode);
 OAPIFUNC bool oapiSaveScenario(const char* fname, const char* desc);
 OAPIFUNC void oapiWriteLine(FILEHANDLE file, char* line);
+OAPIFUNC void oapiWriteLine(FILEHANDLE file, const char* line);
 // Writes "  item value" as one line of the vessel's block.
 OAPIFUNC void oapiWriteScenario_string(FILEHANDLE scn, char* item, char* string);
 OAPIFUNC void oapiWriteScenario_int(FILEHANDLE scn, char* item, int value);
 OAPIFUNC void oapiWriteScenario_float(FILEHANDLE scn, char* item, double value);
 OAPIFUNC void oapiWriteScenario_vec(FILEHANDLE scn, char* item, const VECTOR3& vec);
+OAPIFUNC void oapiWriteScenario_string(FILEHANDLE scn, const char* item, const char* string);
+OAPIFUNC void oapiWriteScenario_string(FILEHANDLE scn, const char* item, char* string);
+OAPIFUNC void oapiWriteScenario_string(FILEHANDLE scn, char* item, const char* string);
+OAPIFUNC void oapiWriteScenario_int(FILEHANDLE scn, const char* item, int value);
+OAPIFUNC void oapiWriteScenario_float(FILEHANDLE scn, const char* item, double value);
+OAPIFUNC void oapiWriteScenario_vec(FILEHANDLE scn, const char* item, const VECTOR3& vec);
 // Gives the next line of the vessel's block, trimmed; false at its END line.
 OAPIFUNC bool oapiReadScenario_nextline(FILEHANDLE scn, char*& line);
 // Items of a configuration file (the FILEHANDLE handed to clbkSetClassCaps, or
@@ -467,6 +490,18 @@ OAPIFUNC void oapiWriteItem_float(FILEHANDLE f, char* item, double value);
 OAPIFUNC void oapiWriteItem_int(FILEHANDLE f, char* item, int value);
 OAPIFUNC void oapiWriteItem_bool(FILEHANDLE f, char* item, bool value);
 OAPIFUNC void oapiWriteItem_vec(FILEHANDLE f, char* item, const VECTOR3& value);
+OAPIFUNC bool oapiReadItem_string(FILEHANDLE f, const char* item, char* string);
+OAPIFUNC bool oapiReadItem_float(FILEHANDLE f, const char* item, double& value);
+OAPIFUNC bool oapiReadItem_int(FILEHANDLE f, const char* item, int& value);
+OAPIFUNC bool oapiReadItem_bool(FILEHANDLE f, const char* item, bool& value);
+OAPIFUNC bool oapiReadItem_vec(FILEHANDLE f, const char* item, VECTOR3& value);
+OAPIFUNC void oapiWriteItem_string(FILEHANDLE f, const char* item, const char* string);
+OAPIFUNC void oapiWriteItem_string(FILEHANDLE f, const char* item, char* string);
+OAPIFUNC void oapiWriteItem_string(FILEHANDLE f, char* item, const char* string);
+OAPIFUNC void oapiWriteItem_float(FILEHANDLE f, const char* item, double value);
+OAPIFUNC void oapiWriteItem_int(FILEHANDLE f, const char* item, int value);
+OAPIFUNC void oapiWriteItem_bool(FILEHANDLE f, const char* item, bool value);
+OAPIFUNC void oapiWriteItem_vec(FILEHANDLE f, const char* item, const VECTOR3& value);
 
 // --- Compression (zlib's deflate format).
 OAPIFUNC DWORD oapiDeflate(const BYTE* data, DWORD size, BYTE* packed, DWORD packedSize);

@@ -5,17 +5,18 @@
 // of mesh overload on it.
 #pragma once
 
-class VESSEL;
-class CELBODY;
-class ExternMFD;
-class Interpreter;
+// Classes the declarations name before their own headers define them.
+class CELBODY;      // CelBodyAPI.h
+class ExternMFD;    // MFDAPI.h
+class Interpreter;  // the script interpreter, opaque to modules
+class VESSEL;       // VesselAPI.h
 namespace oapi {
-class Module;
-class Sketchpad;
+class Brush;  // DrawAPI.h, with Font, Pen, Sketchpad and FVECTOR4
 class Font;
 class Pen;
-class Brush;
+class Sketchpad;
 union FVECTOR4;
+class Module;  // ModuleAPI.h
 }  // namespace oapi
 
 typedef void* OBJHANDLE;

@@ -44,6 +44,13 @@ void CallPlain(VESSEL*, double aoa, double M, double Re, void* context, double* 
     static_cast<PlainCoefficients*>(context)->fn(aoa, M, Re, cl, cm, cd);
 }
 // One record per function, kept for the process: airfoils of every vessel share it.
+// A coefficient function handed out or taken in as the other kind, as the
+// simulator's calls do: the module casts it back to the kind it gave.
+template <typename To, typename From>
+To FunctionAs(From fn) {
+    return reinterpret_cast<To>(reinterpret_cast<void (*)()>(fn));
+}
+
 void* PlainContext(AirfoilCoeffFunc fn) {
     static std::vector<std::unique_ptr<PlainCoefficients>> records;
     for (const auto& r : records)
@@ -117,7 +124,7 @@ bool VESSEL::GetAirfoilParam(AIRFOILHANDLE hAirfoil, VECTOR3* ref, AirfoilCoeffF
     if (ref) *ref = af->ref_m;
     if (cf)
         *cf = plain ? static_cast<PlainCoefficients*>(af->context)->fn
-                    : reinterpret_cast<AirfoilCoeffFunc>(af->coeffs);
+                    : FunctionAs<AirfoilCoeffFunc>(af->coeffs);
     if (context) *context = plain ? nullptr : af->context;
     if (c) *c = af->chord_m;
     if (S) *S = af->area_m2;
@@ -138,7 +145,7 @@ void VESSEL::EditAirfoil(AIRFOILHANDLE hAirfoil, DWORD flag, const VECTOR3& ref,
             af->context = cf ? PlainContext(cf) : nullptr;
             af->coeffs = cf ? CallPlain : nullptr;
         } else {
-            af->coeffs = reinterpret_cast<AirfoilCoeffFuncEx>(cf);
+            af->coeffs = FunctionAs<AirfoilCoeffFuncEx>(cf);
         }
     }
     if (flag & 0x04) af->chord_m = c;

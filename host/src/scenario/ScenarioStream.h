@@ -9,13 +9,6 @@
 #include "OrbiterAPI.h"
 #include "scenario/ScenarioFile.h"
 
-// The scenario writers under the names of the API, for the host's own texts:
-// the API's take char* as the simulator's do.
-void oapiWriteScenario_string(FILEHANDLE scn, const char* item, const char* string);
-void oapiWriteScenario_int(FILEHANDLE scn, const char* item, int i);
-void oapiWriteScenario_float(FILEHANDLE scn, const char* item, double d);
-void oapiWriteScenario_vec(FILEHANDLE scn, const char* item, const VECTOR3& vec);
-
 namespace host {
 
 struct ScenarioStream {

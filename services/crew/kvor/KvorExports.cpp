@@ -9,9 +9,18 @@ DLLCLBK VESSEL* ovcInit(OBJHANDLE hVessel, int flightModel) {
     return new kvor::KvorMember(hVessel, flightModel);
 }
 
+// The simulator's VESSEL has no virtual destructor: the vessel is deleted as
+// the KvorMember it is.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdelete-non-virtual-dtor"
+#endif
 DLLCLBK void ovcExit(VESSEL* vessel) {
     delete static_cast<kvor::KvorMember*>(vessel);
 }
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
 
 DLLCLBK ActionZoneTable* GetActionStructureAdress() {
     return &kvor::Table();

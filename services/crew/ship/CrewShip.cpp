@@ -120,6 +120,15 @@ DLLCLBK VESSEL* ovcInit(OBJHANDLE hVessel, int flightModel) {
     return new crewship::CrewShip(hVessel, flightModel);
 }
 
+// The simulator's VESSEL has no virtual destructor: the vessel is deleted as
+// the CrewShip it is.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdelete-non-virtual-dtor"
+#endif
 DLLCLBK void ovcExit(VESSEL* vessel) {
     delete static_cast<crewship::CrewShip*>(vessel);
 }
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
