@@ -101,11 +101,7 @@ void VESSEL::HorizonRot(const VECTOR3& rloc, VECTOR3& rhorizon) const {
 BOOL oapiGetHeading(OBJHANDLE hVessel, double* heading) {
     const host::Vessel* v = host::api::CurrentWorld().Find(hVessel);
     if (!v || !heading) return FALSE;
-    // A compass heading in [0, 2 pi): a vessel flying west is at 270 degrees,
-    // never at -90, and a hair west of north is just under 360, never 360.
-    double h = std::fmod(HorizonAnglesOf(*v).heading_rad, 2.0 * PI);
-    if (h < 0.0) h += 2.0 * PI;
-    *heading = h >= 2.0 * PI || h == 0.0 ? 0.0 : h;
+    *heading = HorizonAnglesOf(*v).heading_rad;
     return TRUE;
 }
 
