@@ -2,6 +2,7 @@
 #include "OrbiterAPI.h"
 #include "core/World.h"
 #include "visual/MeshLibrary.h"
+#include "visual/TemplateUse.h"
 
 namespace {
 
@@ -31,7 +32,10 @@ MESHHANDLE oapiLoadMesh(const char* fname) {
 }
 
 void oapiDeleteMesh(MESHHANDLE hMesh) {
-    if (hMesh && !host::visual::DeleteOwnedMesh(hMesh))
+    if (!hMesh) return;
+    if (host::World* w = host::World::Current())
+        host::visual::StopIfTemplateInUse(*w, hMesh, "oapiDeleteMesh");
+    if (!host::visual::DeleteOwnedMesh(hMesh))
         Warn("oapiDeleteMesh: not a mesh of oapiLoadMesh (global meshes stay loaded)");
 }
 
