@@ -173,6 +173,33 @@ TEST(Eva, ATurningShipPushesTheMemberForwardAndEvaRotationTurnsHim) {
     });
 }
 
+// The push forward is 5 m per rad/s of pitch rate and of yaw rate, whatever
+// their sense; a roll pushes nobody.
+TEST(Eva, PitchAndYawRatesPushTheMemberForwardRollDoesNot) {
+    const struct {
+        VECTOR3 w;                       // [rad/s] the ship's angular velocity, its own frame
+        double push_ms;                  // [m/s] along the ship's z
+    } cases[] = {{{{0, 0.2, 0}}, 1.0},   // yawing
+                 {{{0, -0.2, 0}}, 1.0},  // yawing the other way
+                 {{{0, 0, 0.3}}, 0.0},   // rolling
+                 {{{-0.1, 0.2, 0.5}}, 1.5}};
+    for (const auto& c : cases) {
+        InFreshProcess([&] {
+            CrewSim sim;
+            CrewManager crew;
+            OBJHANDLE ship = sim.Flying("Ship1", "Ship");
+            ASSERT_EQ(crew.Bind(ship), 1);
+            ASSERT_EQ(crew.SetAirlockBox(1, -3, 0, -6, 6, 3, 6), 1);
+            crew.AddCrew("John Smith", 41, 60, 75, "Capt");
+            CrewSim::I(ship)->SetAngularVel(c.w);
+            ASSERT_EQ(crew.SendOnEva("John Smith"), 1);
+            OBJHANDLE member = oapiGetObjectByName("Kvor_Capt-John_Smith");
+            ASSERT_NE(member, nullptr);
+            ExpectNear(RelativeVelocity(ship, member), _V(0, 0, c.push_ms));
+        });
+    }
+}
+
 TEST(Eva, ACrewVesselTheHostRefusesIsAFailedLaunchAndTheMemberStays) {
     InFreshProcess([] {
         CrewSim sim({.crewClass = false});
