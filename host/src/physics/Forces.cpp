@@ -159,7 +159,7 @@ void Loads::Add(const VECTOR3& f, const VECTOR3& at) {
 Airflow AirflowOf(const Planet& planet, const Vessel& v) {
     const FlightState& s = v.state;
     Airflow flow;
-    flow.atm = AtmosphereAt(VesselAltitude(planet, v));
+    flow.atm = planet.AirAt(VesselAltitude(planet, v));
     flow.air_mps = TMul(s.R, s.vel_mps - planet.SurfaceVelocity(s.pos_m));
     flow.airOmega_radps = s.omega_radps - TMul(s.R, planet.AngularVelocity());
     return flow;
