@@ -20,6 +20,10 @@ namespace {
 
 constexpr double kJdOfMjdZero = 2400000.5;
 constexpr double kRadPerDeg = PI / 180.0;
+// The Moon's series leave out their terms below 1e-9 (radians in longitude
+// and latitude, km in distance): a fifth of the time of the whole series, and
+// some ten metres from it, well within what the theory itself promises.
+constexpr double kLunarTruncation = 1e-9;
 
 struct Named {
     const char* name;
@@ -91,7 +95,7 @@ VECTOR3 GeocentricPosition(Theory theory, double mjd) {
             return _V(0, 0, 0);
         case Theory::Moon: {
             ln_rect_posn m{};
-            ln_get_lunar_geo_posn(jd, &m, 0.0);  // every term of the series [km]
+            ln_get_lunar_geo_posn(jd, &m, kLunarTruncation);  // [km]
             return ToGlobalAxes(_V(m.X * 1000.0, m.Y * 1000.0, m.Z * 1000.0));
         }
         case Theory::Sun: {
