@@ -136,4 +136,39 @@ TEST(RealStateLines, EveryVesselOfEveryScenarioComesBackAsTheSimulatorWroteIt) {
     EXPECT_GT(vessels, 0);
 }
 
+// A landed vessel's AROT is its attitude in its body's own frame: the
+// distribution's quadcopter at the Cape and glider at Edwards stand upright
+// where their POS lines put them (the glider tilted by its nose gear).
+TEST(RealStateLines, LandedAttitudesAreInTheBodysFrame) {
+    SKIP_WITHOUT_REAL_SAMPLE();
+    TempSimRoot root;
+    LayRealSample(root.Dir());
+    struct Case {
+        const char* file;
+        const char* vessel;
+        double lng_deg, lat_deg, tilt_deg;
+    } cases[] = {
+        {"Quadcopter_Quadcopter_at_KSC.scn", "QC-01", -80.6451872, 28.5818434, 0.1},
+        {"Antelope_Valley_scenery_DG_at_Edwards_AFB.scn", "GL-01S", -117.9037093, 34.8952132, 1.0},
+    };
+    for (const Case& c : cases) {
+        host::World world;
+        std::string error;
+        ASSERT_TRUE(host::LoadScenarioFile(world, std::string("Scenarios/") + c.file, error)) << error;
+        host::Vessel* v = world.FindByName(c.vessel);
+        ASSERT_NE(v, nullptr) << c.vessel;
+        EXPECT_TRUE(v->state.landed);
+        const double lng = c.lng_deg * PI / 180, lat = c.lat_deg * PI / 180;
+        const VECTOR3 upInPlanet = _V(std::cos(lat) * std::cos(lng), std::sin(lat),
+                                      std::cos(lat) * std::sin(lng));
+        const MATRIX3& P = world.Earth().Rotation();
+        const VECTOR3 up = _V(P.m11 * upInPlanet.x + P.m12 * upInPlanet.y + P.m13 * upInPlanet.z,
+                              P.m21 * upInPlanet.x + P.m22 * upInPlanet.y + P.m23 * upInPlanet.z,
+                              P.m31 * upInPlanet.x + P.m32 * upInPlanet.y + P.m33 * upInPlanet.z);
+        const MATRIX3& R = v->state.R;
+        const double cosTilt = R.m12 * up.x + R.m22 * up.y + R.m32 * up.z;  // the y axis
+        EXPECT_LT(std::acos(std::fmin(1.0, cosTilt)) * 180 / PI, c.tilt_deg) << c.vessel;
+    }
+}
+
 }  // namespace
