@@ -47,6 +47,8 @@ MATRIX3 TiltAboutX(double e) {
 Planet::Planet(PlanetParams params) : params_(std::move(params)) {
     reference_ =
         Mul(TurnAboutY(params_.precessionLan_rad), TiltAboutX(params_.precessionObliquity_rad));
+    obliquity_ = TiltAboutX(params_.obliquity_rad);
+    cosObliquity_ = std::cos(params_.obliquity_rad);
     rotationRate_radps_ = params_.sidRotPeriod_s != 0.0 ? 2.0 * PI / params_.sidRotPeriod_s : 0.0;
     nodeRate_radps_ = params_.precessionPeriod_days != 0.0
                           ? 2.0 * PI / (params_.precessionPeriod_days * kSecondsPerDay)
@@ -74,11 +76,10 @@ void Planet::SetTime(double mjd0, double simt) {
     // The node's turn since the epoch; the sidereal angle gives back its share
     // along the axis, so that the body keeps turning once a period against the stars.
     const double node = startNode_rad_ + nodeRate_radps_ * simt;
-    const double cosObliquity = std::cos(params_.obliquity_rad);
+    const double cosObliquity = cosObliquity_;
     angle_rad_ = params_.sidRotOffset_rad + 2.0 * PI * startTurns_ + rotationRate_radps_ * simt -
                  node * cosObliquity;
-    const MATRIX3 tilt = Mul(reference_, Mul(TurnAboutY(params_.lan_rad + node),
-                                             TiltAboutX(params_.obliquity_rad)));
+    const MATRIX3 tilt = Mul(reference_, Mul(TurnAboutY(params_.lan_rad + node), obliquity_));
     rotation_ = Mul(tilt, TurnAboutY(angle_rad_));
     // Ry(a) grows as Ry(a) [w] with w = (0, -1, 0) per radian in the turned frame:
     // the spin about the body's pole and the node's turn about the reference pole.

@@ -138,6 +138,8 @@ class Planet {
   private:
     PlanetParams params_;
     MATRIX3 reference_;  // the precession's reference frame in the ecliptic frame
+    MATRIX3 obliquity_;  // Rx(obliquity)
+    double cosObliquity_ = 1.0;
     double rotationRate_radps_ = 0.0;
     double nodeRate_radps_ = 0.0;  // the precession's turn of the node
     // The fraction of a turn the body stands at at the run's start, for the

@@ -1,5 +1,6 @@
 #include "physics/SolarSystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -47,6 +48,8 @@ SolarSystem::SolarSystem(std::vector<BodySpec> specs) {
     }
     for (const BodySpec& s : specs) parents_.push_back(s.parentName.empty() ? -1 : IndexOf(s.parentName));
     tracks_.resize(bodies_.size());
+    trackMjd_.assign(bodies_.size(), 0.0);
+    stale_.assign(bodies_.size(), 1);
     SetTime(bodies_[0].Params().lanMjd, 0.0);
 }
 
@@ -68,7 +71,7 @@ SolarSystem::Sample SolarSystem::SampleAt(size_t index, double mjd0, double t) c
     return s;
 }
 
-void SolarSystem::Place(size_t index, double mjd0, double t) {
+void SolarSystem::Place(size_t index, double mjd0, double t) const {
     if (theories_[index] == Theory::None || theories_[index] == Theory::Earth) {
         bodies_[index].SetPlace(_V(0, 0, 0), _V(0, 0, 0));
         return;
@@ -77,14 +80,15 @@ void SolarSystem::Place(size_t index, double mjd0, double t) {
     // The samples stand on a grid of the run's time, so that every run from the
     // same date passes the same samples.
     const double start = std::floor(t / kSampleInterval_s) * kSampleInterval_s;
-    if (!track.valid || mjd0 != trackMjd_ || track.a.t != start) {
-        if (track.valid && mjd0 == trackMjd_ && track.b.t == start) {
+    if (!track.valid || mjd0 != trackMjd_[index] || track.a.t != start) {
+        if (track.valid && mjd0 == trackMjd_[index] && track.b.t == start) {
             track.a = track.b;
         } else {
             track.a = SampleAt(index, mjd0, start);
         }
         track.b = SampleAt(index, mjd0, start + kSampleInterval_s);
         track.valid = true;
+        trackMjd_[index] = mjd0;
     }
     VECTOR3 pos, vel;
     Hermite(track.a.pos, track.a.vel, track.b.pos, track.b.vel, kSampleInterval_s,
@@ -93,26 +97,41 @@ void SolarSystem::Place(size_t index, double mjd0, double t) {
 }
 
 void SolarSystem::SetTime(double mjd0, double simt) {
-    for (size_t i = 0; i < bodies_.size(); ++i) {
-        Place(i, mjd0, simt);
-        bodies_[i].SetTime(mjd0, simt);
+    // A step sets its end twice: before the vessels move, and after.
+    if (timeSet_ && mjd0 == mjd0_ && simt == simt_s_) return;
+    mjd0_ = mjd0;
+    simt_s_ = simt;
+    timeSet_ = true;
+    std::fill(stale_.begin(), stale_.end(), 1);
+    frameStale_ = true;
+}
+
+void SolarSystem::Bring(size_t index) const {
+    Place(index, mjd0_, simt_s_);
+    bodies_[index].SetTime(mjd0_, simt_s_);
+    stale_[index] = 0;
+}
+
+const VECTOR3& SolarSystem::FrameAcceleration() const {
+    if (frameStale_) {
+        frameAcceleration_ = _V(0, 0, 0);
+        for (size_t i = 1; i < bodies_.size(); ++i) frameAcceleration_ += Body(i).GravityAt(_V(0, 0, 0));
+        frameStale_ = false;
     }
-    trackMjd_ = mjd0;
-    frameAcceleration_ = _V(0, 0, 0);
-    for (size_t i = 1; i < bodies_.size(); ++i) frameAcceleration_ += bodies_[i].GravityAt(_V(0, 0, 0));
+    return frameAcceleration_;
 }
 
 VECTOR3 SolarSystem::GravityAt(const VECTOR3& pos) const {
-    VECTOR3 g = bodies_[0].GravityAt(pos);
-    for (size_t i = 1; i < bodies_.size(); ++i) g += bodies_[i].GravityAt(pos);
-    return g - frameAcceleration_;
+    VECTOR3 g = Body(0).GravityAt(pos);
+    for (size_t i = 1; i < bodies_.size(); ++i) g += Body(i).GravityAt(pos);
+    return g - FrameAcceleration();
 }
 
 double SolarSystem::InfluenceRadius(size_t index) const {
     const int parent = parents_[index];
     if (parent < 0) return std::numeric_limits<double>::infinity();
-    const Planet& p = bodies_[static_cast<size_t>(parent)];
-    const double a = Length(bodies_[index].Centre() - p.Centre());
+    const Planet& p = Body(static_cast<size_t>(parent));
+    const double a = Length(Body(index).Centre() - p.Centre());
     return a * std::pow(bodies_[index].Params().mass_kg / p.Params().mass_kg, 0.4);
 }
 
@@ -120,7 +139,7 @@ size_t SolarSystem::ReferenceFor(const VECTOR3& pos, size_t current) const {
     size_t ref = current < bodies_.size() ? current : 0;
     for (;;) {
         const int parent = parents_[ref];
-        if (parent < 0 || Length(pos - bodies_[ref].Centre()) <= kLeaveMargin * InfluenceRadius(ref))
+        if (parent < 0 || Length(pos - Body(ref).Centre()) <= kLeaveMargin * InfluenceRadius(ref))
             break;
         ref = static_cast<size_t>(parent);
     }
@@ -128,7 +147,7 @@ size_t SolarSystem::ReferenceFor(const VECTOR3& pos, size_t current) const {
         moved = false;
         for (size_t i = 0; i < bodies_.size(); ++i) {
             if (parents_[i] != static_cast<int>(ref)) continue;
-            if (Length(pos - bodies_[i].Centre()) < InfluenceRadius(i)) {
+            if (Length(pos - Body(i).Centre()) < InfluenceRadius(i)) {
                 ref = i;
                 moved = true;
                 break;

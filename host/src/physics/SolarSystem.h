@@ -43,8 +43,13 @@ class SolarSystem {
     explicit SolarSystem(std::vector<BodySpec> bodies);
 
     size_t Count() const { return bodies_.size(); }
-    const Planet& Body(size_t index) const { return bodies_[index]; }
-    const Planet& Earth() const { return bodies_[0]; }
+    // A body moved and turned to the time last set: each is brought there when
+    // first asked for, so that a step pays only for the bodies it looks at.
+    const Planet& Body(size_t index) const {
+        if (stale_[index]) Bring(index);
+        return bodies_[index];
+    }
+    const Planet& Earth() const { return Body(0); }
     // The index of the body of that name (letter case not counting), or -1.
     int IndexOf(std::string_view name) const;
     // The body a body orbits, or -1.
@@ -57,7 +62,7 @@ class SolarSystem {
     // less Earth's free fall: the acceleration in the global frame.
     VECTOR3 GravityAt(const VECTOR3& pos_m) const;
     // Earth's acceleration by the other bodies: the global frame's own.
-    const VECTOR3& FrameAcceleration() const { return frameAcceleration_; }
+    const VECTOR3& FrameAcceleration() const;
 
     // The body whose gravity a free vessel at pos moves in, starting from its
     // present one: it leaves a body's sphere of influence for the body that
@@ -76,14 +81,20 @@ class SolarSystem {
         bool valid = false;
     };
     Sample SampleAt(size_t index, double mjd0, double t) const;
-    void Place(size_t index, double mjd0, double t);
+    void Place(size_t index, double mjd0, double t) const;
+    void Bring(size_t index) const;
 
-    std::vector<Planet> bodies_;
+    // Brought up to the time set on demand (see Body), hence mutable.
+    mutable std::vector<Planet> bodies_;
+    mutable std::vector<char> stale_;
     std::vector<Theory> theories_;
     std::vector<int> parents_;
-    std::vector<Track> tracks_;
-    double trackMjd_ = 0.0;  // the run's start the tracks were sampled for
-    VECTOR3 frameAcceleration_ = {{0, 0, 0}};
+    mutable std::vector<Track> tracks_;
+    mutable std::vector<double> trackMjd_;  // the run's start each track was sampled for
+    double mjd0_ = 0.0, simt_s_ = 0.0;      // the time set
+    bool timeSet_ = false;
+    mutable bool frameStale_ = true;
+    mutable VECTOR3 frameAcceleration_ = {{0, 0, 0}};
 };
 
 }  // namespace host::physics
