@@ -429,10 +429,10 @@ OAPIFUNC OBJHANDLE oapiGetGbodyByIndex(int index);
 OAPIFUNC OBJHANDLE oapiGetGbodyByName(const char* name);  // letter case not counting
 OAPIFUNC OBJHANDLE oapiGetGbodyParent(OBJHANDLE hBody);
 OAPIFUNC OBJHANDLE oapiGetGbodyChild(OBJHANDLE hBody, DWORD index);
-OAPIFUNC double oapiGetMass(OBJHANDLE hObj);  // [kg], a body's or a vessel's
+OAPIFUNC double oapiGetMass(OBJHANDLE hObj);                // [kg], a body's or a vessel's
 OAPIFUNC double oapiGetPlanetPeriod(OBJHANDLE hPlanet);     // sidereal rotation [s]
 OAPIFUNC double oapiGetPlanetObliquity(OBJHANDLE hPlanet);  // axis from the ecliptic's pole [rad]
-OAPIFUNC double oapiGetPlanetTheta(OBJHANDLE hPlanet);  // the equator's ascending node [rad]
+OAPIFUNC double oapiGetPlanetTheta(OBJHANDLE hPlanet);      // the equator's ascending node [rad]
 // Ry(theta) * Rx(obliquity): the body's tilt without its turn; the rotation
 // matrix is this times Ry(oapiGetPlanetCurrentRotation).
 OAPIFUNC void oapiGetPlanetObliquityMatrix(OBJHANDLE hPlanet, MATRIX3* mat);

@@ -41,9 +41,11 @@ Ecliptic OfDate(const VECTOR3& global, double mjd) {
     const double eta = (47.0029 * t - 0.03302 * t * t + 0.000060 * t * t * t) * kArcsec;
     const double pi0 = 174.876384 * kRad - (869.8089 * t - 0.03536 * t * t) * kArcsec;
     const double p = (5029.0966 * t + 1.11113 * t * t - 0.000006 * t * t * t) * kArcsec;
-    const double a = std::cos(eta) * std::cos(b0) * std::sin(pi0 - l0) - std::sin(eta) * std::sin(b0);
+    const double a =
+        std::cos(eta) * std::cos(b0) * std::sin(pi0 - l0) - std::sin(eta) * std::sin(b0);
     const double b = std::cos(b0) * std::cos(pi0 - l0);
-    const double c = std::cos(eta) * std::sin(b0) + std::sin(eta) * std::cos(b0) * std::sin(pi0 - l0);
+    const double c =
+        std::cos(eta) * std::sin(b0) + std::sin(eta) * std::cos(b0) * std::sin(pi0 - l0);
     double lambda = std::fmod((p + pi0 - std::atan2(a, b)) / kRad + 720.0, 360.0);
     return {lambda, std::asin(c) / kRad, r};
 }
@@ -227,19 +229,29 @@ TEST_F(FlightWorld, OverOneIssRevolutionTheSunAndTheMoonPullAsComputedHere) {
     auto earth = [&](const VECTOR3& r) { return r * (-gmEarth / std::pow(Length(r), 3)); };
     const State start{r0, v0};
     const double h = 1.0;
-    const VECTOR3 twoBody = Propagate(start, [&](double, const VECTOR3& r) { return earth(r); }, flown, h).r;
+    const VECTOR3 twoBody = Propagate(
+                                start, [&](double, const VECTOR3& r) { return earth(r); }, flown, h)
+                                .r;
     const VECTOR3 sunOnly =
-        Propagate(start, [&](double t, const VECTOR3& r) { return earth(r) + Tide(gmSun, sunTrack(t), r); },
-                  flown, h).r;
+        Propagate(
+            start,
+            [&](double t, const VECTOR3& r) { return earth(r) + Tide(gmSun, sunTrack(t), r); },
+            flown, h)
+            .r;
     const VECTOR3 moonOnly =
-        Propagate(start, [&](double t, const VECTOR3& r) { return earth(r) + Tide(gmMoon, moonTrack(t), r); },
-                  flown, h).r;
-    const VECTOR3 both = Propagate(start,
-                                   [&](double t, const VECTOR3& r) {
-                                       return earth(r) + Tide(gmSun, sunTrack(t), r) +
-                                              Tide(gmMoon, moonTrack(t), r);
-                                   },
-                                   flown, h).r;
+        Propagate(
+            start,
+            [&](double t, const VECTOR3& r) { return earth(r) + Tide(gmMoon, moonTrack(t), r); },
+            flown, h)
+            .r;
+    const VECTOR3 both =
+        Propagate(
+            start,
+            [&](double t, const VECTOR3& r) {
+                return earth(r) + Tide(gmSun, sunTrack(t), r) + Tide(gmMoon, moonTrack(t), r);
+            },
+            flown, h)
+            .r;
     // Each pull is metres: leaving either out would be seen.
     EXPECT_GT(Length(sunOnly - twoBody), 1.0);
     EXPECT_GT(Length(moonOnly - twoBody), 0.5);
@@ -260,7 +272,8 @@ TEST(MoonOrbit, AVesselOrbitingTheMoonFollowsItsTwoBodyOrbit) {
     LayRealSample(root.Dir());
     host::World world;
     std::string error;
-    ASSERT_TRUE(host::LoadScenarioFile(world, "Scenarios/2024_Edition_Cruising_above_Florida.scn", error))
+    ASSERT_TRUE(
+        host::LoadScenarioFile(world, "Scenarios/2024_Edition_Cruising_above_Florida.scn", error))
         << error;
     host::Vessel* v = world.FindByName("Luna-OB1");
     ASSERT_NE(v, nullptr);
@@ -273,7 +286,8 @@ TEST(MoonOrbit, AVesselOrbitingTheMoonFollowsItsTwoBodyOrbit) {
     const VECTOR3 flown = v->state.pos_m - world.System().Body(moon).Centre();
     const double gm = m.GM();
     const State kepler = Propagate(
-        start, [&](double, const VECTOR3& r) { return r * (-gm / std::pow(Length(r), 3)); }, 600.0, 1.0);
+        start, [&](double, const VECTOR3& r) { return r * (-gm / std::pow(Length(r), 3)); }, 600.0,
+        1.0);
     EXPECT_LT(Length(flown - kepler.r), 2e3);
     EXPECT_EQ(v->state.body, static_cast<size_t>(moon));
 }

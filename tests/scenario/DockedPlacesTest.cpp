@@ -44,8 +44,8 @@ TEST(DockedPlaces, AVesselPlacedOnlyByItsDockFliesAtItsMatesPort) {
     ASSERT_TRUE(hub && pod);
     EXPECT_FALSE(pod->state.landed);
     // Hub's port 1 sits 2 m behind its centre (Dockable's DOCKLIST).
-    const VECTOR3 port = host::physics::operator+(
-        hub->state.pos_m, host::physics::Mul(hub->state.R, _V(0, 0, -2)));
+    const VECTOR3 port =
+        host::physics::operator+(hub->state.pos_m, host::physics::Mul(hub->state.R, _V(0, 0, -2)));
     EXPECT_LT(host::physics::Length(host::physics::operator-(pod->state.pos_m, port)), 1e-6);
     host::Scenario saved;
     ASSERT_TRUE(host::ParseScenario(host::FormatWorldScenario(world), "saved", saved, error))

@@ -85,7 +85,8 @@ TEST(PlainVessels, ACarinaDroppedThroughTheAirSlowsByItsDrag) {
     s.rpos = host::physics::Mul(world.Earth().Rotation(), _V(r, 0, 0));
     s.rvel = world.Earth().SurfaceVelocity(s.rpos);
     // Level over (0, 0) as the planet stands: y up along the radius.
-    const MATRIX3 level = host::physics::Mul(world.Earth().Rotation(), _M(0, 1, 0, 0, 0, 1, 1, 0, 0));
+    const MATRIX3 level =
+        host::physics::Mul(world.Earth().Rotation(), _M(0, 1, 0, 0, 0, 1, 1, 0, 0));
     s.arot = _V(std::atan2(level.m23, level.m33), -std::asin(level.m13),
                 std::atan2(level.m12, level.m11));
     how.status2 = &s;
@@ -97,8 +98,8 @@ TEST(PlainVessels, ACarinaDroppedThroughTheAirSlowsByItsDrag) {
     EXPECT_EQ(cs.y, 6.25);
     const int steps = static_cast<int>(20.0 / world.StepLength());
     for (int i = 0; i < steps; ++i) world.Step();
-    const VECTOR3 rel = host::physics::operator-(v->state.vel_mps,
-                                                 world.Earth().SurfaceVelocity(v->state.pos_m));
+    const VECTOR3 rel =
+        host::physics::operator-(v->state.vel_mps, world.Earth().SurfaceVelocity(v->state.pos_m));
     const double speed = host::physics::Length(rel);
     const double rho = 1.0;  // about the air's density at 2 km
     const double terminal = std::sqrt(2 * 5000.0 * 9.81 / (rho * 5.0 * 6.25));

@@ -91,9 +91,8 @@ TEST(RealStateLines, EveryVesselOfEveryScenarioComesBackAsTheSimulatorWroteIt) {
     std::sort(files.begin(), files.end());
     ASSERT_FALSE(files.empty());
     // The keys compared, and the turn their numbers go round (0: none).
-    const std::pair<const char*, double> keys[] = {{"RPOS", 0},    {"RVEL", 0}, {"AROT", 360},
-                                                   {"POS", 360},   {"HEADING", 360},
-                                                   {"VROT", 0}};
+    const std::pair<const char*, double> keys[] = {{"RPOS", 0},  {"RVEL", 0},      {"AROT", 360},
+                                                   {"POS", 360}, {"HEADING", 360}, {"VROT", 0}};
     int vessels = 0;
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.filename().string());
@@ -154,13 +153,14 @@ TEST(RealStateLines, LandedAttitudesAreInTheBodysFrame) {
     for (const Case& c : cases) {
         host::World world;
         std::string error;
-        ASSERT_TRUE(host::LoadScenarioFile(world, std::string("Scenarios/") + c.file, error)) << error;
+        ASSERT_TRUE(host::LoadScenarioFile(world, std::string("Scenarios/") + c.file, error))
+            << error;
         host::Vessel* v = world.FindByName(c.vessel);
         ASSERT_NE(v, nullptr) << c.vessel;
         EXPECT_TRUE(v->state.landed);
         const double lng = c.lng_deg * PI / 180, lat = c.lat_deg * PI / 180;
-        const VECTOR3 upInPlanet = _V(std::cos(lat) * std::cos(lng), std::sin(lat),
-                                      std::cos(lat) * std::sin(lng));
+        const VECTOR3 upInPlanet =
+            _V(std::cos(lat) * std::cos(lng), std::sin(lat), std::cos(lat) * std::sin(lng));
         const MATRIX3& P = world.Earth().Rotation();
         const VECTOR3 up = _V(P.m11 * upInPlanet.x + P.m12 * upInPlanet.y + P.m13 * upInPlanet.z,
                               P.m21 * upInPlanet.x + P.m22 * upInPlanet.y + P.m23 * upInPlanet.z,

@@ -36,7 +36,8 @@ void Tilt(const Planet& body, double& theta, double& obliquity) {
 MATRIX3 TiltMatrix(double theta, double obliquity) {
     const double ct = std::cos(theta), st = std::sin(theta);
     const double co = std::cos(obliquity), so = std::sin(obliquity);
-    return host::physics::Mul(_M(ct, 0, -st, 0, 1, 0, st, 0, ct), _M(1, 0, 0, 0, co, -so, 0, so, co));
+    return host::physics::Mul(_M(ct, 0, -st, 0, 1, 0, st, 0, ct),
+                              _M(1, 0, 0, 0, co, -so, 0, so, co));
 }
 
 }  // namespace

@@ -179,7 +179,6 @@ void VESSEL::GetRelativeVel(OBJHANDLE hRef, VECTOR3& vel) const {
     vel = host::RecordOf(*this).state.vel_mps - rv;
 }
 
-
 void VESSEL::Global2Local(const VECTOR3& glob, VECTOR3& loc) const {
     loc = TMul(host::RecordOf(*this).state.R, glob - host::RecordOf(*this).state.pos_m);
 }

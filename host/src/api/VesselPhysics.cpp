@@ -95,8 +95,7 @@ void VESSEL::SetTouchdownPoints(const VECTOR3& pt1, const VECTOR3& pt2, const VE
     host::FlightState& s = host::RecordOf(*this).state;
     if (s.landed)
         host::physics::PlaceLanded(host::api::CurrentWorld().BodyOf(host::RecordOf(*this)),
-                                   host::RecordOf(*this),
-                                   s.lng_rad, s.lat_rad, s.hdg_rad);
+                                   host::RecordOf(*this), s.lng_rad, s.lat_rad, s.hdg_rad);
 }
 
 void VESSEL::EnableTransponder(bool enable) {

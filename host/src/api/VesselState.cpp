@@ -13,10 +13,10 @@
 // Setting a status: status 1 puts the vessel down at the surface fields of rbody
 // (null: Earth), at rest, its attitude from the heading and its touchdown
 // points; status 0 puts it in free flight at rpos, rvel (relative to rbody, a
-// body or a vessel; null means Earth), arot and vrot. VESSELSTATUS fuel fills every tank to that level
-// and eng_main, eng_hovr set the main and hover groups; VESSELSTATUS2 sets the
-// tanks and thrusters of its lists (after emptying and stopping all of them for
-// VS_FUELRESET and VS_THRUSTRESET in flag) and docks at its dock list.
+// body or a vessel; null means Earth), arot and vrot. VESSELSTATUS fuel fills every tank to that
+// level and eng_main, eng_hovr set the main and hover groups; VESSELSTATUS2 sets the tanks and
+// thrusters of its lists (after emptying and stopping all of them for VS_FUELRESET and
+// VS_THRUSTRESET in flag) and docks at its dock list.
 #include <algorithm>
 #include <cstring>
 

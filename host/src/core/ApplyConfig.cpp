@@ -56,7 +56,8 @@ void Group(VESSEL& vi, std::vector<THRUSTER_HANDLE> list, THGROUP_TYPE type) {
 void ApplyGenericDefaults(Vessel& v) {
     VESSEL& vi = *v.Interface();
     vi.SetSize(kGenericSize_m);
-    vi.SetCrossSections(_V(kGenericCrossSection_m2, kGenericCrossSection_m2, kGenericCrossSection_m2));
+    vi.SetCrossSections(
+        _V(kGenericCrossSection_m2, kGenericCrossSection_m2, kGenericCrossSection_m2));
     vi.SetCW(kGenericDragCoefficient, kGenericDragCoefficient, kGenericDragCoefficient,
              kGenericDragCoefficient);
     vi.SetRotDrag(_V(kGenericRotResistance, kGenericRotResistance, kGenericRotResistance));
@@ -79,7 +80,8 @@ void ApplyGenericThrusters(Vessel& v, const ClassConfig& c) {
                               {"MaxHoverThrust", _V(0, 1, 0), THGROUP_HOVER}};
     for (const Single& s : singles) {
         const double thrust = c.Number(s.key).value_or(0.0);
-        if (thrust > 0.0) Group(vi, {vi.CreateThruster(_V(0, 0, 0), s.dir, thrust, fuel, isp)}, s.group);
+        if (thrust > 0.0)
+            Group(vi, {vi.CreateThruster(_V(0, 0, 0), s.dir, thrust, fuel, isp)}, s.group);
     }
     const double attitude = c.Number("MaxAttitudeThrust").value_or(0.0);
     if (!(attitude > 0.0)) return;
@@ -94,7 +96,8 @@ void ApplyGenericThrusters(Vessel& v, const ClassConfig& c) {
     for (int type = THGROUP_ATT_PITCHUP; type <= THGROUP_ATT_BACK; ++type) {
         std::vector<THRUSTER_HANDLE> list;
         for (size_t i = 0; i < made.size(); ++i)
-            if (kinds[i]->rotation == type || kinds[i]->translation == type) list.push_back(made[i]);
+            if (kinds[i]->rotation == type || kinds[i]->translation == type)
+                list.push_back(made[i]);
         Group(vi, list, static_cast<THGROUP_TYPE>(type));
     }
 }

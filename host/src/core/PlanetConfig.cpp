@@ -45,7 +45,7 @@ bool ReadPlanetNumber(std::string_view text, double& out) {
 
 void ParsePlanetConfig(std::string_view text, std::string_view fileName,
                        physics::PlanetParams& params, std::vector<std::string>& warnings) {
-    std::string block;  // the open BEGIN_X block's X, empty outside blocks
+    std::string block;    // the open BEGIN_X block's X, empty outside blocks
     bool sawAir = false;  // an atmosphere's surface pressure or density
     std::vector<std::string> baseDirs;
     bool sawBaseBlock = false;
@@ -94,7 +94,8 @@ void ParsePlanetConfig(std::string_view text, std::string_view fileName,
     if (sawBaseBlock) params.baseDirs = baseDirs;
     // Earth keeps its own model of the air; another body with a surface
     // pressure and density has the exponential one.
-    if (sawAir && params.air == physics::AirModel::None) params.air = physics::AirModel::Exponential;
+    if (sawAir && params.air == physics::AirModel::None)
+        params.air = physics::AirModel::Exponential;
 }
 
 physics::PlanetParams BodyDefaults(std::string_view name) {

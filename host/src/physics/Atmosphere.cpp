@@ -56,7 +56,7 @@ AtmosphereSample Standard1976(double alt) {
 // Jacchia 1971 above 90 km.
 
 constexpr double kGasConstant_JpmolK = 8.31432;
-constexpr double kAvogadro = 6.022169e26;          // [1/kmol]
+constexpr double kAvogadro = 6.022169e26;            // [1/kmol]
 constexpr double kEarthRadiusJacchia_km = 6356.766;  // for g(z)
 constexpr double kT90_K = 183.0;                     // at the model's base
 constexpr double kRho90_kgpm3 = 3.46e-6;
@@ -64,13 +64,13 @@ constexpr double kZx_km = 125.0;  // the temperature profile's inflection height
 constexpr double kSeaLevelMolarMass = 28.960;
 
 struct Gas {
-    double molarMass;  // [kg/kmol]
-    double seaLevelShare;  // by volume
+    double molarMass;         // [kg/kmol]
+    double seaLevelShare;     // by volume
     double thermalDiffusion;  // alpha
 };
 enum { kN2, kO2, kO, kAr, kHe, kH, kGases };
 constexpr Gas kGas[kGases] = {
-    {28.0134, 0.78110, 0.0},  {31.9988, 0.20955, 0.0}, {15.9994, 0.0, 0.0},
+    {28.0134, 0.78110, 0.0},  {31.9988, 0.20955, 0.0},    {15.9994, 0.0, 0.0},
     {39.948, 9.3432e-3, 0.0}, {4.0026, 6.1471e-6, -0.38}, {1.00797, 0.0, 0.0},
 };
 
@@ -96,8 +96,8 @@ double Temperature(double z, double tInf) {
 
 // The mean molar mass of the mixed air from 90 to 100 km, as oxygen dissociates.
 double MixedMolarMass(double z) {
-    constexpr double a[7] = {28.82678,      -7.40066e-2, -1.19407e-2, 4.51103e-4,
-                             -8.21895e-6,   1.07561e-5,  -6.97444e-8};
+    constexpr double a[7] = {28.82678,    -7.40066e-2, -1.19407e-2, 4.51103e-4,
+                             -8.21895e-6, 1.07561e-5,  -6.97444e-8};
     const double u = z - 90.0;
     double m = 0.0;
     for (int n = 6; n >= 0; --n) m = m * u + a[n];
@@ -121,8 +121,8 @@ struct Thermosphere {
         const double h = kStep_km / kSub;
         // 90 to 100 km: the barometric equation with the mixed air's molar mass.
         auto mixedIntegrand = [&](double z) {
-            return MixedMolarMass(z) * Gravity(z) * 1000.0 / (kGasConstant_JpmolK * 1000.0 *
-                                                               Temperature(z, tInf));
+            return MixedMolarMass(z) * Gravity(z) * 1000.0 /
+                   (kGasConstant_JpmolK * 1000.0 * Temperature(z, tInf));
         };
         // Above 100 km: the integral of g / (R T), which each gas takes times its molar mass.
         auto diffusiveIntegrand = [&](double z) {
@@ -173,7 +173,8 @@ struct Thermosphere {
                     // Hydrogen from 500 km, its density there a function of the temperature.
                     const double lt = std::log10(t500);
                     const double nH500 = std::pow(10.0, 73.13 - 39.4 * lt + 5.5 * lt * lt) * 1e6;
-                    ng = nH500 * (t500 / t) * std::exp(-kGas[kH].molarMass * (integral - integral500));
+                    ng = nH500 * (t500 / t) *
+                         std::exp(-kGas[kH].molarMass * (integral - integral500));
                 } else {
                     ng = n100[g] * std::pow(t100 / t, 1.0 + kGas[g].thermalDiffusion) *
                          std::exp(-kGas[g].molarMass * integral);
@@ -229,9 +230,9 @@ AtmosphereSample Compute(double alt) {
 }  // namespace
 
 double ExosphericTemperature() {
-    constexpr double kFlux = 140.0;          // F10.7, mean activity
-    constexpr double kKp = 2.0;              // quiet geomagnetic field
-    constexpr double kDayNightMean = 1.15;   // the diurnal bulge's mean over the globe
+    constexpr double kFlux = 140.0;         // F10.7, mean activity
+    constexpr double kKp = 2.0;             // quiet geomagnetic field
+    constexpr double kDayNightMean = 1.15;  // the diurnal bulge's mean over the globe
     const double nightMinimum = 379.0 + 3.24 * kFlux;
     return nightMinimum * kDayNightMean + 28.0 * kKp + 0.03 * std::exp(kKp);
 }
@@ -239,8 +240,7 @@ double ExosphericTemperature() {
 AtmosphereSample ExponentialAtmosphereAt(double alt, double p0, double rho0, double gasConstant,
                                          double gamma, double g0, double altLimit) {
     AtmosphereSample s;
-    if (!(alt <= altLimit) || p0 <= 0.0 || rho0 <= 0.0 || gasConstant <= 0.0 || g0 <= 0.0)
-        return s;
+    if (!(alt <= altLimit) || p0 <= 0.0 || rho0 <= 0.0 || gasConstant <= 0.0 || g0 <= 0.0) return s;
     const double t = p0 / (rho0 * gasConstant);
     const double fall = std::exp(-std::fmax(alt, 0.0) * g0 / (gasConstant * t));
     s.temperature_K = t;

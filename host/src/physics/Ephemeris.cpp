@@ -40,15 +40,24 @@ using HelioFunction = void (*)(double, struct ln_helio_posn*);
 
 HelioFunction HelioOf(Theory t) {
     switch (t) {
-        case Theory::Mercury: return ln_get_mercury_helio_coords;
-        case Theory::Venus: return ln_get_venus_helio_coords;
-        case Theory::Earth: return ln_get_earth_helio_coords;
-        case Theory::Mars: return ln_get_mars_helio_coords;
-        case Theory::Jupiter: return ln_get_jupiter_helio_coords;
-        case Theory::Saturn: return ln_get_saturn_helio_coords;
-        case Theory::Uranus: return ln_get_uranus_helio_coords;
-        case Theory::Neptune: return ln_get_neptune_helio_coords;
-        default: return nullptr;
+        case Theory::Mercury:
+            return ln_get_mercury_helio_coords;
+        case Theory::Venus:
+            return ln_get_venus_helio_coords;
+        case Theory::Earth:
+            return ln_get_earth_helio_coords;
+        case Theory::Mars:
+            return ln_get_mars_helio_coords;
+        case Theory::Jupiter:
+            return ln_get_jupiter_helio_coords;
+        case Theory::Saturn:
+            return ln_get_saturn_helio_coords;
+        case Theory::Uranus:
+            return ln_get_uranus_helio_coords;
+        case Theory::Neptune:
+            return ln_get_neptune_helio_coords;
+        default:
+            return nullptr;
     }
 }
 

@@ -16,7 +16,19 @@
 
 namespace host::physics {
 
-enum class Theory { None, Sun, Mercury, Venus, Earth, Moon, Mars, Jupiter, Saturn, Uranus, Neptune };
+enum class Theory {
+    None,
+    Sun,
+    Mercury,
+    Venus,
+    Earth,
+    Moon,
+    Mars,
+    Jupiter,
+    Saturn,
+    Uranus,
+    Neptune
+};
 
 // The theory of a body by its name (letter case not counting); None for a body
 // that none of them places (the moons of other planets, asteroids).

@@ -46,7 +46,8 @@ SolarSystem::SolarSystem(std::vector<BodySpec> specs) {
         bodies_.emplace_back(s.params);
         theories_.push_back(s.theory);
     }
-    for (const BodySpec& s : specs) parents_.push_back(s.parentName.empty() ? -1 : IndexOf(s.parentName));
+    for (const BodySpec& s : specs)
+        parents_.push_back(s.parentName.empty() ? -1 : IndexOf(s.parentName));
     tracks_.resize(bodies_.size());
     trackMjd_.assign(bodies_.size(), 0.0);
     stale_.assign(bodies_.size(), 1);
@@ -115,7 +116,8 @@ void SolarSystem::Bring(size_t index) const {
 const VECTOR3& SolarSystem::FrameAcceleration() const {
     if (frameStale_) {
         frameAcceleration_ = _V(0, 0, 0);
-        for (size_t i = 1; i < bodies_.size(); ++i) frameAcceleration_ += Body(i).GravityAt(_V(0, 0, 0));
+        for (size_t i = 1; i < bodies_.size(); ++i)
+            frameAcceleration_ += Body(i).GravityAt(_V(0, 0, 0));
         frameStale_ = false;
     }
     return frameAcceleration_;

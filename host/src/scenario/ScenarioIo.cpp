@@ -96,8 +96,9 @@ bool LoadScenario(World& world, const Scenario& scenario, std::string& error,
     // its vessel is kept but not flown.
     world.kept.focus.clear();
     if (!scenario.focus.empty()) {
-        const bool held = std::any_of(world.kept.held.begin(), world.kept.held.end(),
-                                      [&](const HeldVessel& h) { return h.name == scenario.focus; });
+        const bool held =
+            std::any_of(world.kept.held.begin(), world.kept.held.end(),
+                        [&](const HeldVessel& h) { return h.name == scenario.focus; });
         Vessel* f = world.FindByName(scenario.focus);
         if (f) world.SetFocus(f->Id());
         if (f || held) {

@@ -494,8 +494,10 @@ std::vector<ObjectId> ResolveScenarioLinks(World& world) {
                                   : Attach(world, *v, *other, i, j, error));
                 if (done) continue;
                 if (dock && other && other != v) {
-                    if (!v->ownPlace && other->ownPlace) PlaceAtMate(*v, *other, static_cast<size_t>(j));
-                    if (v->ownPlace && !other->ownPlace) PlaceAtMate(*other, *v, static_cast<size_t>(i));
+                    if (!v->ownPlace && other->ownPlace)
+                        PlaceAtMate(*v, *other, static_cast<size_t>(j));
+                    if (v->ownPlace && !other->ownPlace)
+                        PlaceAtMate(*other, *v, static_cast<size_t>(i));
                 }
                 const std::string item = line.substr(0, 8) + " " + word;
                 if (!KeptLink(world, *v, other, name)) {
@@ -569,7 +571,8 @@ void VESSEL::SaveDefaultState(FILEHANDLE scn) const {
         oapiWriteScenario_string(scn, item, value.c_str());
     };
     host::World* world = host::World::Current();
-    const std::string body = world ? world->BodyOf(v).Name() : std::string(host::physics::kPlanetName);
+    const std::string body =
+        world ? world->BodyOf(v).Name() : std::string(host::physics::kPlanetName);
     // A docked vessel is never landed: it rides its mate.
     const bool landed = s.status == 1 && v.state.landed;
     if (landed) {
