@@ -10,6 +10,8 @@ command -v python3 >/dev/null || need+=(python3)
 [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
 [ -f /usr/include/gmock/gmock.h ] || need+=(libgmock-dev)
 [ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)
+# The positions of the Sun, the Moon and the planets (VSOP87, ELP-2000/82).
+[ -f /usr/include/libnova/libnova.h ] || need+=(libnova-dev)
 # The fuzz targets: Clang and its libFuzzer runtime.
 command -v clang++ >/dev/null || need+=(clang)
 ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1 ||

@@ -21,6 +21,7 @@ need=()
 command -v i686-w64-mingw32-g++-posix >/dev/null || need+=(g++-mingw-w64-i686)
 command -v cmake >/dev/null || need+=(cmake)
 [ -f /usr/src/googletest/CMakeLists.txt ] || need+=(googletest)  # built for the target
+command -v dpkg-source >/dev/null || need+=(dpkg-dev)  # unpacks libnova's sources
 if [ "${1:-}" = "--test" ]; then
   if ! dpkg --print-foreign-architectures | grep -qx i386; then
     echo "windows: adding the i386 architecture for wine32"
@@ -36,8 +37,12 @@ fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
 start=$(date +%s)
+# libnova (the theories of the Sun, the Moon and the planets) is built from its
+# Debian sources for Windows.
+nova=$(scripts/libnova-source.sh build-win32/libnova)
 cmake -S . -B build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXA_TESTS=ON -DVEXA_BENCH=OFF >/dev/null
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXA_TESTS=ON -DVEXA_BENCH=OFF \
+  -DVEXA_LIBNOVA_SOURCE="$nova" >/dev/null
 cmake --build build-win32 -j "$jobs"
 echo "windows: built build-win32/ in $(( $(date +%s) - start )) s"
 [ "${1:-}" = "--test" ] || exit 0

@@ -416,6 +416,28 @@ OAPIFUNC OBJHANDLE oapiCreateVesselEx(const char* name, const char* classname, c
 // vessel list; its object is destroyed after the current callback returns.
 OAPIFUNC bool oapiDeleteVessel(OBJHANDLE hVessel, OBJHANDLE hAlternativeCameraTarget = nullptr);
 
+// Celestial bodies: the Sun, the planets and moons of the world (see
+// host/src/api/OapiBodies.cpp). oapiGetGlobalPos, oapiGetGlobalVel,
+// oapiGetRotationMatrix, oapiGetSize and oapiGetObjectByName take their handles too.
+const int OBJTP_INVALID = 0;
+const int OBJTP_STAR = 3;
+const int OBJTP_PLANET = 4;
+const int OBJTP_VESSEL = 10;
+OAPIFUNC int oapiGetObjectType(OBJHANDLE hObj);
+OAPIFUNC DWORD oapiGetGbodyCount();
+OAPIFUNC OBJHANDLE oapiGetGbodyByIndex(int index);
+OAPIFUNC OBJHANDLE oapiGetGbodyByName(const char* name);  // letter case not counting
+OAPIFUNC OBJHANDLE oapiGetGbodyParent(OBJHANDLE hBody);
+OAPIFUNC OBJHANDLE oapiGetGbodyChild(OBJHANDLE hBody, DWORD index);
+OAPIFUNC double oapiGetMass(OBJHANDLE hObj);                // [kg], a body's or a vessel's
+OAPIFUNC double oapiGetPlanetPeriod(OBJHANDLE hPlanet);     // sidereal rotation [s]
+OAPIFUNC double oapiGetPlanetObliquity(OBJHANDLE hPlanet);  // axis from the ecliptic's pole [rad]
+OAPIFUNC double oapiGetPlanetTheta(OBJHANDLE hPlanet);      // the equator's ascending node [rad]
+// Ry(theta) * Rx(obliquity): the body's tilt without its turn; the rotation
+// matrix is this times Ry(oapiGetPlanetCurrentRotation).
+OAPIFUNC void oapiGetPlanetObliquityMatrix(OBJHANDLE hPlanet, MATRIX3* mat);
+OAPIFUNC double oapiGetPlanetCurrentRotation(OBJHANDLE hPlanet);  // [rad]
+
 // Meshes.
 OAPIFUNC MESHHANDLE oapiLoadMeshGlobal(const char* fname);  // Meshes\<fname>.msh, kept by the host
 OAPIFUNC MESHHANDLE oapiLoadMesh(const char* fname);

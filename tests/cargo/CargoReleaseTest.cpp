@@ -86,9 +86,10 @@ TEST_F(CargoTest, CargoStaysAboardWhenTheHostCreatesNoVessel) {
 // propellant, the slot's mesh turn as its own attitude, and one step's push
 // of 20 N per kg along its own y axis.
 TEST_F(CargoTest, FlightReleaseLeavesFromTheSlotPushedAlongItsOwnY) {
+    // Out of the air's way (no drag), so that the step's change is the push alone.
     WriteTypeText("Barrel",
                   "MeshName = Triangle\nMass = 480\nHkDescription = Fuel barrel\n"
-                  "PropellantResource1 = 50\n"
+                  "PropellantResource1 = 50\nCW = 0 0 0 0\n"
                   "BEGIN_ATTACHMENT\nP 0 0.5 0  0 1 0  0 0 1  HOLKCG\nEND_ATTACHMENT\n");
     VESSELSTATUS flying = {};
     flying.rpos = _V(6371010.0 + 500, 0, 0);

@@ -94,8 +94,8 @@ void VESSEL::SetTouchdownPoints(const VECTOR3& pt1, const VECTOR3& pt2, const VE
     p.touchdown.Set(pt1, pt2, pt3);
     host::FlightState& s = host::RecordOf(*this).state;
     if (s.landed)
-        host::physics::PlaceLanded(host::api::CurrentWorld().Earth(), host::RecordOf(*this),
-                                   s.lng_rad, s.lat_rad, s.hdg_rad);
+        host::physics::PlaceLanded(host::api::CurrentWorld().BodyOf(host::RecordOf(*this)),
+                                   host::RecordOf(*this), s.lng_rad, s.lat_rad, s.hdg_rad);
 }
 
 void VESSEL::EnableTransponder(bool enable) {

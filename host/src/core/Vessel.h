@@ -88,6 +88,15 @@ class Vessel {
     std::string absentModule;
     // Whether the scenario block gave a POS line: it wins over a BASE line's place.
     bool posRead = false;
+    // Whether its block placed it itself (RPOS, ELEMENTS, POS or BASE), not
+    // only through a vessel it is linked to.
+    bool ownPlace = false;
+    // Whether it gave an AROT line: a landed vessel then holds that attitude.
+    bool arotRead = false;
+    // The BASE line's value as read ("name" or "name:pad"), written back while
+    // the vessel stands at the place it was given (baseLng, baseLat).
+    std::string base;
+    double baseLng_rad = 0.0, baseLat_rad = 0.0;
     // The interface of a vessel without module (a plain VESSEL2 made by the host).
     std::unique_ptr<VESSEL> plainInterface;
 
