@@ -121,7 +121,9 @@ TEST(RealStateLines, EveryVesselOfEveryScenarioComesBackAsTheSimulatorWroteIt) {
             const host::ScenarioVessel& back = *found->second;
             for (const char* key : {"STATUS", "BASE"}) {
                 const std::string want = LineOf(v, key);
-                if (!want.empty()) EXPECT_EQ(Words(LineOf(back, key)), Words(want)) << key;
+                if (!want.empty()) {
+                    EXPECT_EQ(Words(LineOf(back, key)), Words(want)) << key;
+                }
             }
             for (const auto& [key, turn] : keys) {
                 const std::string want = LineOf(v, key);
