@@ -94,7 +94,7 @@ void CopyBuilt(const std::string& rel) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::EnterTempSimRoot();
-    fuzz::LinkBuiltFolder("Meshes");  // the cargo meshes and the cargo system's presence file
+    fuzz::BringBuiltFolder("Meshes");  // the cargo meshes and the cargo system's presence file
     for (const char* type : {"Barrel", "Crate", "FuelTank", "Container"})
         CopyBuilt(std::string("Config/Vessels/HOLK/Cargos/") + type + ".cfg");
     fuzz::WriteFile("Config/Vessels/HOLK/Cargos/NoPoint.cfg",
