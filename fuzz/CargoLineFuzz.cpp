@@ -84,9 +84,9 @@ void CheckSameSlots(const Carrier& a, const Carrier& b, const std::string& writt
 }
 
 void CopyBuilt(const std::string& rel) {
-    std::string text;
-    FUZZ_CHECK(host::ReadTextFile(std::string(VEXA_SIMROOT) + "/" + rel, text), "no %s",
-               rel.c_str());
+    std::string text, why;
+    FUZZ_CHECK(host::ReadTextFile(std::string(VEXA_SIMROOT) + "/" + rel, text, why), "no %s: %s",
+               rel.c_str(), why.c_str());
     fuzz::WriteFile(rel, text);
 }
 
