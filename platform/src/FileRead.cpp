@@ -8,18 +8,23 @@ namespace {
 
 constexpr size_t kReadChunk = 65536;
 
-std::string ReadAll(std::FILE* f) {
-    std::string text;
+// The whole of f (closed afterwards); false when it holds more than maxBytes.
+bool ReadAll(std::FILE* f, std::string& bytes, size_t maxBytes = std::string().max_size()) {
+    bytes.clear();
     char buf[kReadChunk];
     size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    bool fits = true;
+    while (fits && (n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+        fits = bytes.size() + n <= maxBytes;
+        if (fits) bytes.append(buf, n);
+    }
     std::fclose(f);
-    return text;
+    return fits;
 }
 
 // The text of f without its mark; false with why when it is not UTF-8.
 ReadResult TakeText(std::FILE* f, std::string& text, std::string& why) {
-    text = ReadAll(f);
+    ReadAll(f, text);
     size_t skip = 0;
     if (!CheckTextEncoding(text, skip, why)) return ReadResult::Refused;
     text.erase(0, skip);
@@ -72,19 +77,36 @@ ReadResult ReadTextFile(const std::string& path, std::string& text, std::string&
     return f ? TakeText(f, text, why) : result;
 }
 
-ReadResult ReadSimTextFile(std::string_view simPath, std::string& text, std::string& why) {
+// Opens a simulator path's file for binary reading, inside the simulator directory.
+std::FILE* OpenSimToRead(std::string_view simPath, ReadResult& result, std::string& why) {
     std::string path;
+    result = ReadResult::Refused;
     if (!IsSafeSimPath(simPath)) {
         why = "a path that leaves the simulator directory";
-        return ReadResult::Refused;
+        return nullptr;
     }
     if (!ResolveSimPath(simPath, path)) {
         why = "no such file";
-        return ReadResult::Missing;
+        result = ReadResult::Missing;
+        return nullptr;
     }
+    return sys::OpenToRead(path, false, true, result, why);
+}
+
+ReadResult ReadSimTextFile(std::string_view simPath, std::string& text, std::string& why) {
     ReadResult result = ReadResult::Refused;
-    std::FILE* f = sys::OpenToRead(path, false, true, result, why);
+    std::FILE* f = OpenSimToRead(simPath, result, why);
     return f ? TakeText(f, text, why) : result;
+}
+
+ReadResult ReadSimFile(std::string_view simPath, std::string& bytes, std::string& why,
+                       size_t maxBytes) {
+    ReadResult result = ReadResult::Refused;
+    std::FILE* f = OpenSimToRead(simPath, result, why);
+    if (!f) return result;
+    if (ReadAll(f, bytes, maxBytes)) return ReadResult::Read;
+    why = "larger than " + std::to_string(maxBytes) + " bytes";
+    return ReadResult::Refused;
 }
 
 }  // namespace platform

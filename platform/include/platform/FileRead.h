@@ -28,6 +28,11 @@ ReadResult ReadTextFile(const std::string& path, std::string& text, std::string&
 // stay in the simulator directory once its links are followed.
 ReadResult ReadSimTextFile(std::string_view simPath, std::string& text, std::string& why);
 
+// The bytes of a file named by a simulator path, as they are (no text rules);
+// Refused, with why, also when it is longer than maxBytes.
+ReadResult ReadSimFile(std::string_view simPath, std::string& bytes, std::string& why,
+                       size_t maxBytes);
+
 // Looks at the first bytes of a text: false with why for UTF-16 and UTF-32
 // (with or without their mark); otherwise skip is the length of a UTF-8 mark
 // to pass over (0 or 3).
