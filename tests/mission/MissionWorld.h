@@ -77,6 +77,7 @@ class SimRootWithout {
         const fs::path build = VEXA_SIMROOT;
         for (const fs::directory_entry& e : fs::recursive_directory_iterator(build)) {
             const fs::path rel = fs::relative(e.path(), build);
+            if (TempSimRoot::IsPartOfAWrite(e.path())) continue;
             if (e.is_directory()) {
                 fs::create_directories(dir_ / rel);
             } else if (rel.has_parent_path()) {  // files at the top are the runs' logs

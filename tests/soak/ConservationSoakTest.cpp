@@ -311,6 +311,7 @@ class SoakRun {
         const fs::path built = VEXA_SIMROOT, root = dir_ / "root";
         for (const fs::directory_entry& e : fs::recursive_directory_iterator(built)) {
             const fs::path rel = fs::relative(e.path(), built);
+            if (TempSimRoot::IsPartOfAWrite(e.path())) continue;
             if (e.is_directory())
                 fs::create_directories(root / rel);
             else if (rel.has_parent_path() && *rel.begin() == "Modules")

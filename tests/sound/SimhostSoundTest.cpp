@@ -12,6 +12,7 @@
 
 #include "FreshProcess.h"
 #include "support/RunSimhost.h"
+#include "support/TempSimRoot.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST(SimhostSound, HelicopterSetUpAndKeysReachTheService) {
 // A copy of the built simulator directory, for runs that write into it.
 std::filesystem::path CopyOfSimRoot(const SimhostRun& run) {
     std::filesystem::path root = run.Path("root");
-    std::filesystem::copy(VEXA_SIMROOT, root, std::filesystem::copy_options::recursive);
+    TempSimRoot::CopyOver(VEXA_SIMROOT, root);
     std::filesystem::remove(root / "Audrix_Log.txt");
     return root;
 }

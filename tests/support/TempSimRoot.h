@@ -55,8 +55,16 @@ class TempSimRoot {
             return;
         }
         fs::create_directories(to);
-        for (const auto& entry : fs::directory_iterator(from))
+        for (const auto& entry : fs::directory_iterator(from)) {
+            if (IsPartOfAWrite(entry.path())) continue;
             CopyOver(entry.path(), to / entry.path().filename());
+        }
+    }
+    // A file some run is writing in the build's simulator directory at this
+    // moment (a hidden part that is renamed or removed any time): never copied.
+    static bool IsPartOfAWrite(const std::filesystem::path& p) {
+        const std::string name = p.filename().string();
+        return !name.empty() && name[0] == '.';
     }
     // Makes the files of folder from appear in a folder to of its own: hard
     // links, which are files of to as much as of from (a copy where the two
@@ -65,6 +73,7 @@ class TempSimRoot {
         namespace fs = std::filesystem;
         fs::create_directories(to);
         for (const auto& entry : fs::directory_iterator(from)) {
+            if (IsPartOfAWrite(entry.path())) continue;
             const fs::path target = to / entry.path().filename();
             if (entry.is_directory()) {
                 LinkFiles(entry.path(), target);
