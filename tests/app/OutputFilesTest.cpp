@@ -230,11 +230,15 @@ TEST(OutputFiles, ASignalEndsALongRunAsItsEndWould) {
                          run.Path(""),
                          {},
                          RLIM_INFINITY}));
-        // Well into the run: the trace has grown past the start of the script.
+        // Well into the run, past the script's last line (its save at 95 s), which
+        // a reader following the log's part sees as soon as its step is over: the
+        // log is flushed at every step with events, and none come for a while after.
         ASSERT_TRUE(WaitUntil([&] {
-            std::error_code ec;
-            return fs::file_size(run.Path("tr.csv.part"), ec) > 200000 && !ec;
-        }));
+            return run.Read("ev.jsonl.part")
+                       .find(
+                           "\"type\":\"save\",\"file\":"
+                           "\"FlightPadLanded.scn\"}\n") != std::string::npos;
+        })) << run.Read("ev.jsonl.part");
         child.Signal(signal);
         EXPECT_EQ(child.Wait(), 128 + signal) << child.Err();
         const std::string log = run.Read("ev.jsonl");
