@@ -204,6 +204,9 @@ bool Parser::Parse() {
         const bool option = arg.size() > 1 && arg[0] == '-';
         if (!(option ? Option(ReadOptionArg(arg)) : Positional(arg))) return false;
     }
+    if (o_.maxFrames && static_cast<double>(*o_.maxFrames) * o_.dt > kLongestRun_s)
+        return Fail("--maxframes " + std::to_string(*o_.maxFrames) + " steps of " + Shown(o_.dt) +
+                    " s run past 1e+09 s");
     if (help_) {
         out_.command = Command::Help;
         return true;
@@ -213,9 +216,6 @@ bool Parser::Parse() {
         return Fail(std::string(how) + ": no scenario given (simhost " + how +
                     " SCENARIO [options]; simhost --help lists the options)");
     }
-    if (o_.maxFrames && static_cast<double>(*o_.maxFrames) * o_.dt > kLongestRun_s)
-        return Fail("--maxframes " + std::to_string(*o_.maxFrames) + " steps of " + Shown(o_.dt) +
-                    " s run past 1e+09 s");
     return true;
 }
 
