@@ -167,7 +167,7 @@ void AtomicFile::Abandon() {
     part_.clear();
 }
 
-bool ReplaceFile(const std::string& path, std::string_view bytes,
+bool WriteWholeFile(const std::string& path, std::string_view bytes,
                  const AtomicFile::Options& options, std::string& why) {
     AtomicFile file;
     if (!file.Open(path, options, why)) return false;

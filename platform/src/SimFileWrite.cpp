@@ -29,7 +29,7 @@ bool Resolve(const char* simPath, std::string& path) {
 bool ReplaceSimFile(const char* simPath, const void* bytes, size_t size, bool text) {
     std::string path, why;
     if (!Resolve(simPath, path) || (!bytes && size > 0)) return false;
-    return ReplaceFile(path, std::string_view(static_cast<const char*>(bytes), size),
+    return WriteWholeFile(path, std::string_view(static_cast<const char*>(bytes), size),
                        SimFileOptions(text), why);
 }
 

@@ -164,7 +164,7 @@ bool WriteWaveFile(const std::string& path, int sampleRate, const std::vector<in
     std::string why;
     platform::AtomicFile::Options o;
     o.devices = false;
-    if (!platform::ReplaceFile(path, out, o, why)) {
+    if (!platform::WriteWholeFile(path, out, o, why)) {
         error = "cannot write " + path + ": " + why;
         return false;
     }

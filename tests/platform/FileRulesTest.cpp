@@ -165,7 +165,7 @@ TEST(AtomicFile, TheEarlierFileStaysUntilTheNewOneIsWhole) {
         const rlimit limit = {4096, 4096};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         std::string reason;
-        const bool written = platform::ReplaceFile("log.txt", std::string(100000, 'x'), {}, reason);
+        const bool written = platform::WriteWholeFile("log.txt", std::string(100000, 'x'), {}, reason);
         ::_exit(!written && reason == "File too large" ? 0 : 1);
     }
     int status = 0;

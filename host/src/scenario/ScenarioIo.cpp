@@ -221,7 +221,7 @@ bool SaveScenarioFile(World& world, const std::string& path, std::string& error)
     platform::AtomicFile::Options o;
     o.durable = true;
     std::string why;
-    if (!platform::ReplaceFile(path, FormatWorldScenario(world), o, why)) {
+    if (!platform::WriteWholeFile(path, FormatWorldScenario(world), o, why)) {
         error = "cannot write scenario " + path + ": " + why;
         return false;
     }

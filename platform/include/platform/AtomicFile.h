@@ -82,7 +82,7 @@ class AtomicFile {
 };
 
 // A whole file at path, written as above; false with why.
-bool ReplaceFile(const std::string& path, std::string_view bytes,
+bool WriteWholeFile(const std::string& path, std::string_view bytes,
                  const AtomicFile::Options& options, std::string& why);
 
 }  // namespace platform
