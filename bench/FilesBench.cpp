@@ -3,18 +3,14 @@
 // run without the track); and a scenario of many blocks that the simulator
 // closes with a plain END, read at two sizes (the growth exponent k of t ~ n^k).
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
 #include <cstring>
 #include <fstream>
 
 #include "BenchWorld.h"
 #include "Figures.h"
+#include "SimhostProcess.h"
 #include "scenario/ScenarioFile.h"
-
-extern char** environ;
 
 namespace {
 
@@ -25,20 +21,10 @@ constexpr double kTenHours_s = 36000.0;
 // Peak resident memory [MB] of a simhost run of the FlightPad mission for
 // until seconds, with its track when given; -1 on failure.
 double PeakMemoryOfRun(double until, const std::string& track) {
-    const std::string simhost = std::string(VEXA_BIN_DIR) + "/simhost";
-    std::vector<std::string> args = {simhost,     "run",     "FlightPad",           "--script",
-                                     "FlightPad", "--until", std::to_string(until), "--quiet"};
+    std::vector<std::string> args = {"run",     "FlightPad",           "--script", "FlightPad",
+                                     "--until", std::to_string(until), "--quiet"};
     if (!track.empty()) args.insert(args.end(), {"--audio", track});
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, simhost.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
+    return bench::PeakMemoryOfSimhost(args);
 }
 
 // The track is whole: its header's sizes are its file's, and it lasts the run.

@@ -168,7 +168,7 @@ void AtomicFile::Abandon() {
 }
 
 bool WriteWholeFile(const std::string& path, std::string_view bytes,
-                 const AtomicFile::Options& options, std::string& why) {
+                    const AtomicFile::Options& options, std::string& why) {
     AtomicFile file;
     if (!file.Open(path, options, why)) return false;
     if (!file.Write(bytes)) {

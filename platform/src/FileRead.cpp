@@ -33,6 +33,30 @@ ReadResult TakeText(std::FILE* f, std::string& text, std::string& why) {
 
 }  // namespace
 
+namespace sys {
+
+const char* KindText(Kind kind) {
+    switch (kind) {
+        case Kind::Missing:
+            return "no such file";
+        case Kind::Regular:
+            return "a file";
+        case Kind::Folder:
+            return "a folder";
+        case Kind::Fifo:
+            return "a FIFO (named pipe)";
+        case Kind::Device:
+            return "a device";
+        case Kind::Socket:
+            return "a socket";
+        case Kind::Other:
+            break;
+    }
+    return "not a regular file";
+}
+
+}  // namespace sys
+
 bool CheckTextEncoding(std::string_view head, size_t& skip, std::string& why) {
     skip = 0;
     auto at = [&](size_t i) {

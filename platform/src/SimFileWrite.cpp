@@ -30,7 +30,7 @@ bool ReplaceSimFile(const char* simPath, const void* bytes, size_t size, bool te
     std::string path, why;
     if (!Resolve(simPath, path) || (!bytes && size > 0)) return false;
     return WriteWholeFile(path, std::string_view(static_cast<const char*>(bytes), size),
-                       SimFileOptions(text), why);
+                          SimFileOptions(text), why);
 }
 
 bool AppendSimFile(const char* simPath, const char* text, const char* textIfNew) {

@@ -15,7 +15,8 @@ inline constexpr char kOutsideRoot[] = "outside the simulator directory (a link 
 // What a path names, its links followed.
 enum class Kind { Missing, Regular, Folder, Fifo, Device, Socket, Other };
 Kind KindOf(const std::string& path);
-// What to call a kind that is not a regular file, in an error ("a folder").
+// What to call a kind that is not a regular file, in an error ("a folder");
+// the same on every system (FileRead.cpp).
 const char* KindText(Kind kind);
 
 // Opens an existing file for reading, without waiting on a FIFO or a device:

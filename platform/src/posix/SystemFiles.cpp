@@ -67,26 +67,6 @@ Kind KindOf(const std::string& path) {
     return KindOfMode(st.st_mode);
 }
 
-const char* KindText(Kind kind) {
-    switch (kind) {
-        case Kind::Missing:
-            return "no such file";
-        case Kind::Regular:
-            return "a file";
-        case Kind::Folder:
-            return "a folder";
-        case Kind::Fifo:
-            return "a FIFO (named pipe)";
-        case Kind::Device:
-            return "a device";
-        case Kind::Socket:
-            return "a socket";
-        case Kind::Other:
-            break;
-    }
-    return "not a regular file";
-}
-
 std::FILE* OpenToRead(const std::string& path, bool, bool insideRoot, ReadResult& result,
                       std::string& why) {
     result = ReadResult::Refused;

@@ -103,26 +103,6 @@ Kind KindOf(const std::string& path) {
     return KindOfHandle(h.h);
 }
 
-const char* KindText(Kind kind) {
-    switch (kind) {
-        case Kind::Missing:
-            return "no such file";
-        case Kind::Regular:
-            return "a file";
-        case Kind::Folder:
-            return "a folder";
-        case Kind::Fifo:
-            return "a pipe";
-        case Kind::Device:
-            return "a device";
-        case Kind::Socket:
-            return "a socket";
-        case Kind::Other:
-            break;
-    }
-    return "not a regular file";
-}
-
 std::FILE* OpenToRead(const std::string& path, bool text, bool insideRoot, ReadResult& result,
                       std::string& why) {
     result = ReadResult::Refused;
