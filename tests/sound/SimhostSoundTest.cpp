@@ -132,6 +132,8 @@ TEST(SimhostSound, WithoutTheServiceHelicoptersFlySilentlyAndLogWhy) {
         "activated\n\n";
     EXPECT_EQ(ReadFileText(root / "Audrix_Log.txt"),
               "Audrix Log Started\n*****************************\n\n" + entry + entry);
+    // The modules run in the simulator directory, not where simhost was started.
+    EXPECT_FALSE(std::filesystem::exists(run.Path("Audrix_Log.txt")));
 }
 
 TEST(SimhostSound, AMissingServiceLibraryStopsTheRun) {
