@@ -7,6 +7,7 @@
 #include "core/Numbers.h"
 #include "core/TextUtil.h"
 #include "platform/FileRead.h"
+#include "platform/SimPath.h"
 
 namespace host {
 namespace {
