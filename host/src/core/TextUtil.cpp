@@ -59,4 +59,9 @@ bool ReadTextFile(const std::string& path, std::string& out, std::string& why) {
     return platform::ReadTextFile(path, out, why) == platform::ReadResult::Read;
 }
 
+bool ReadTextFile(const std::string& path, std::string& out) {
+    std::string why;
+    return ReadTextFile(path, out, why);
+}
+
 }  // namespace host

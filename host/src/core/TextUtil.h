@@ -28,5 +28,7 @@ std::string ReadAndClose(std::FILE* f);
 // The whole text of a file by a path of this system (platform::ReadTextFile):
 // false with why when it is missing, not a regular file or not UTF-8 text.
 bool ReadTextFile(const std::string& path, std::string& out, std::string& why);
+// The same where the reason does not matter (a test's own files).
+bool ReadTextFile(const std::string& path, std::string& out);
 
 }  // namespace host
