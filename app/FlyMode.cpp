@@ -15,6 +15,7 @@
 
 #include "fly/FlightPanel.h"
 #include "fly/FlyScreen.h"
+#include "StopSignals.h"
 #include "fly/TerminalKeys.h"
 #include "ui/InputBox.h"
 #include "ui/UiState.h"
@@ -114,10 +115,7 @@ int Fly(Runner& runner) {
         if (events.size() > fly::FlyScreen::kEventsKept) events.pop_front();
     });
     std::string error;
-    if (!runner.Prepare(error)) {
-        std::fprintf(stderr, "simhost: %s\n", error.c_str());
-        return runner.FailureCode();
-    }
+    if (!runner.Prepare(error)) return runner.Finish(error);
     host::World& w = runner.World();
     w.SetRealTimeClock(true);
     runner.SetInteractive(true);
@@ -126,7 +124,8 @@ int Fly(Runner& runner) {
         using Clock = std::chrono::steady_clock;
         auto last = Clock::now();
         double owed = 0.0, sinceDraw = kRedrawPeriod_s;
-        while (!pilot.quit) {
+        // A signal (SIGTERM, a closed terminal) ends the flight as Ctrl+Q does.
+        while (!pilot.quit && StopSignal() == 0) {
             for (int key = screen.ReadKey(); key >= 0 && !pilot.quit; key = screen.ReadKey())
                 HandleKey(runner, pilot, key);
             const auto now = Clock::now();
@@ -138,7 +137,11 @@ int Fly(Runner& runner) {
             for (; owed >= w.StepLength() && steps < kMaxStepsPerPass; ++steps) {
                 // A script given with --script plays its lines while the pilot flies.
                 if (std::string why; !runner.RunDue(why)) pilot.screen.message = why;
-                runner.StepOnce();
+                if (!runner.StepOnce()) {
+                    error = runner.StepError();  // said once the terminal is back
+                    pilot.quit = true;
+                    break;
+                }
                 owed -= w.StepLength();
             }
             if (steps == kMaxStepsPerPass) owed = 0.0;  // drop the backlog
@@ -150,7 +153,7 @@ int Fly(Runner& runner) {
         }
     }
     runner.ListenToEvents(nullptr);
-    return runner.Finish();
+    return runner.Finish(error);
 }
 
 }  // namespace simhost

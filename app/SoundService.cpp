@@ -1,6 +1,7 @@
 // Loads the stand-in sound service before any vessel exists, so that a vessel
-// module's sound client finds it among the loaded libraries, and at the end of
-// the run has it write the mixed track that --audio asks for.
+// module's sound client finds it among the loaded libraries, and has it write
+// the track that --audio asks for as the run goes: mixed up to the run's time
+// after every step, so that a run of any length holds a second of it at most.
 #include "SoundService.h"
 
 #include "core/World.h"
@@ -10,10 +11,6 @@ namespace simhost {
 namespace {
 
 const char kServicePath[] = "Modules\\Audrix.dll";
-// The service's export for simhost: writes everything played from time 0 to
-// endTime [s] to a WAV file; 1 when written, else 0 with the reason in error.
-const char kWriteTrackExport[] = "AudrixWriteTrack";
-using WriteTrackFn = int (*)(const char* path, double endTime, char* error, int errorSize);
 constexpr int kErrorTextSize = 512;
 
 }  // namespace
@@ -33,26 +30,52 @@ bool SoundService::Start(const RunOptions& options, std::string& error) {
                 platform::LastLibraryError() + " (--no-sound runs without it)";
         return false;
     }
-    return true;
-}
-
-bool SoundService::Finish(host::World& world, std::string& error) {
     if (audioPath_.empty()) return true;
-    auto writeTrack = reinterpret_cast<WriteTrackFn>(platform::FindSymbol(lib_, kWriteTrackExport));
-    if (!writeTrack) {
-        error = std::string("the sound service has no ") + kWriteTrackExport;
+    auto start = reinterpret_cast<StartFn>(platform::FindSymbol(lib_, "AudrixStartTrack"));
+    mix_ = reinterpret_cast<MixFn>(platform::FindSymbol(lib_, "AudrixMixTrack"));
+    end_ = reinterpret_cast<EndFn>(platform::FindSymbol(lib_, "AudrixEndTrack"));
+    if (!start || !mix_ || !end_) {
+        error = "the sound service cannot write a track (no AudrixStartTrack)";
         return false;
     }
     char why[kErrorTextSize] = {};
-    if (!writeTrack(audioPath_.c_str(), world.SimTime(), why, sizeof why)) {
+    if (!start(audioPath_.c_str(), why, sizeof why)) {
         error = std::string("cannot write the audio track: ") + why;
         return false;
     }
+    streaming_ = true;
     return true;
+}
+
+bool SoundService::Mix(const host::World& world, std::string& error) {
+    if (!streaming_) return true;
+    char why[kErrorTextSize] = {};
+    if (mix_(world.SimTime(), why, sizeof why)) return true;
+    streaming_ = false;
+    error = std::string("cannot write the audio track: ") + why;
+    return false;
+}
+
+bool SoundService::Finish(host::World& world, std::string& error) {
+    if (!streaming_) return true;
+    streaming_ = false;
+    char why[kErrorTextSize] = {};
+    if (end_(world.SimTime(), 1, why, sizeof why)) return true;
+    error = std::string("cannot write the audio track: ") + why;
+    return false;
+}
+
+void SoundService::Abandon() {
+    if (!streaming_) return;
+    streaming_ = false;
+    char why[kErrorTextSize] = {};
+    end_(0.0, 0, why, sizeof why);
 }
 
 // The service stays loaded to the end of the process: vessel modules may still
 // hold its entry points while the world winds down.
-SoundService::~SoundService() {}
+SoundService::~SoundService() {
+    Abandon();
+}
 
 }  // namespace simhost

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "common/NoThrow.h"
+
 namespace {
 
 constexpr double kCarrierEmptyMass = 6400.0;  // [kg]
@@ -33,68 +35,76 @@ bool ShiftDown(const char* kstate) {
 }  // namespace
 
 void CargoCarrier::clbkSetClassCaps(FILEHANDLE) {
-    SetSize(kCarrierSize);
-    SetEmptyMass(kCarrierEmptyMass);
-    SetPMI(_V(2.0, 2.5, 1.5));
-    SetTouchdownPoints(_V(0, -kGearHeight, 2), _V(-1.5, -kGearHeight, -1.5),
-                       _V(1.5, -kGearHeight, -1.5));
+    services::NoThrow("CargoCarrier clbkSetClassCaps", [&] {
+        SetSize(kCarrierSize);
+        SetEmptyMass(kCarrierEmptyMass);
+        SetPMI(_V(2.0, 2.5, 1.5));
+        SetTouchdownPoints(_V(0, -kGearHeight, 2), _V(-1.5, -kGearHeight, -1.5),
+                           _V(1.5, -kGearHeight, -1.5));
 
-    cargo.Bind(GetHandle());
-    int slot = 0;
-    for (const SlotLayout& s : kSlots) {
-        cargo.DefineSlot(slot, s.position, s.rotation);
-        cargo.SetSlotMeshVisibility(slot, s.visibility);
-        ++slot;
-    }
-    cargo.SetReleaseSpeed(kReleaseSpeed);
-    cargo.SetMassLimit(kMassLimit);
-    cargo.SetGrappleRange(kGrappleRange);
-    cargo.SetReleaseOrigin(_V(6, 0, 0));
+        cargo.Bind(GetHandle());
+        int slot = 0;
+        for (const SlotLayout& s : kSlots) {
+            cargo.DefineSlot(slot, s.position, s.rotation);
+            cargo.SetSlotMeshVisibility(slot, s.visibility);
+            ++slot;
+        }
+        cargo.SetReleaseSpeed(kReleaseSpeed);
+        cargo.SetMassLimit(kMassLimit);
+        cargo.SetGrappleRange(kGrappleRange);
+        cargo.SetReleaseOrigin(_V(6, 0, 0));
+    });
 }
 
 // The cargo lines follow the host's standard items.
 void CargoCarrier::clbkSaveState(FILEHANDLE scn) {
-    SaveDefaultState(scn);
-    cargo.WriteCargoState(scn);
+    services::NoThrow("CargoCarrier clbkSaveState", [&] {
+        SaveDefaultState(scn);
+        cargo.WriteCargoState(scn);
+    });
 }
 
 void CargoCarrier::clbkLoadStateEx(FILEHANDLE scn, void* status) {
-    char* line = nullptr;
-    while (oapiReadScenario_nextline(scn, line)) {
-        if (!cargo.ReadCargoStateLine(line)) ParseScenarioLineEx(line, status);
-    }
+    services::NoThrow("CargoCarrier clbkLoadStateEx", [&] {
+        char* line = nullptr;
+        while (oapiReadScenario_nextline(scn, line)) {
+            if (!cargo.ReadCargoStateLine(line)) ParseScenarioLineEx(line, status);
+        }
+    });
 }
 
 void CargoCarrier::clbkVisualCreated(VISHANDLE vis, int) {
-    cargo.OnVisualCreated(vis);
+    services::NoThrow("CargoCarrier clbkVisualCreated", [&] { cargo.OnVisualCreated(vis); });
 }
 
 int CargoCarrier::clbkConsumeBufferedKey(DWORD key, bool down, char* kstate) {
-    if (!down) return 0;
-    bool shift = ShiftDown(kstate);
-    switch (key) {
-        case OAPI_KEY_C:
-            if (shift)
-                Report("release", cargo.ReleaseCargo(kAnySlot));
-            else
-                Report("grapple", cargo.GrappleCargo(kAnySlot));
-            return 1;
-        case OAPI_KEY_9:
-            if (shift)
-                Report("add", cargo.AddCargo(kAnySlot));
-            else
-                Report("type", cargo.NextCargoType());
-            return 1;
-        case OAPI_KEY_8: {
-            char info[64];
-            std::snprintf(info, sizeof info, "%i %.0fkg", cargo.CargoCount(),
-                          cargo.TotalCargoMass());
-            Report("info", info);
-            return 1;
+    return services::NoThrow("CargoCarrier clbkConsumeBufferedKey", 0, [&] {
+        if (!down) return 0;
+        bool shift = ShiftDown(kstate);
+        switch (key) {
+            case OAPI_KEY_C:
+                if (shift)
+                    Report("release", cargo.ReleaseCargo(kAnySlot));
+                else
+                    Report("grapple", cargo.GrappleCargo(kAnySlot));
+                return 1;
+            case OAPI_KEY_9:
+                if (shift)
+                    Report("add", cargo.AddCargo(kAnySlot));
+                else
+                    Report("type", cargo.NextCargoType());
+                return 1;
+            case OAPI_KEY_8: {
+                char info[64];
+                std::snprintf(info, sizeof info, "%i %.0fkg", cargo.CargoCount(),
+                              cargo.TotalCargoMass());
+                Report("info", info);
+                return 1;
+            }
+            default:
+                return 0;
         }
-        default:
-            return 0;
-    }
+    });
 }
 
 void CargoCarrier::Report(const char* operation, int result) {

@@ -43,6 +43,8 @@ class TmuxFly {
         return std::system(cmd.c_str()) == 0;
     }
     void Keys(const std::string& keys) { std::system((tmux_ + "send-keys " + keys).c_str()); }
+    // A tmux command line on the test's own server.
+    std::string Command(const std::string& args) const { return tmux_ + args; }
     std::string Screen() { return screen_ = Output(tmux_ + "capture-pane -p 2>/dev/null"); }
     const std::string& LastScreen() const { return screen_; }
 
@@ -132,6 +134,27 @@ TEST(FlyInTmux, TheInputBoxTakesTheTypedLineAndEscCloses) {
         return s.find("age > _") == std::string::npos;
     })) << fly.LastScreen();
     fly.Keys("C-q");
+}
+
+// SIGTERM ends a flight as Ctrl+Q would: the save written, the status 143,
+// and the terminal as it was before (canonical input and echo back on).
+TEST(FlyInTmux, SigtermEndsTheFlightAndLeavesTheTerminalAsItWas) {
+    ASSERT_EQ(std::system("command -v tmux >/dev/null"), 0) << "tmux is missing (scripts/setup.sh)";
+    char tmpl[] = "/tmp/vexa-flysave-XXXXXX";
+    const std::string dir = ::mkdtemp(tmpl);
+    TmuxFly fly;
+    ASSERT_TRUE(fly.Start("fly FlightPad --save " + dir + "/end.scn",
+                          "; echo status=$?; stty -a | tr \" \" \"\\n\" | "
+                          "grep -x -e -*icanon -e -*echo | tr \"\\n\" _; sleep 60"));
+    ASSERT_TRUE(fly.WaitForText("rotor stopped")) << fly.LastScreen();
+    // The pane's shell runs simhost as its child.
+    const std::string shell = Output(fly.Command("list-panes -F '#{pane_pid}'"));
+    ASSERT_EQ(std::system(("pkill -TERM -P " + shell).c_str()), 0) << shell;
+    EXPECT_TRUE(fly.WaitForText("status=143")) << fly.LastScreen();
+    EXPECT_TRUE(fly.WaitForText("icanon_echo_")) << fly.LastScreen();
+    std::ifstream saved(dir + "/end.scn");
+    EXPECT_TRUE(saved.good());
+    std::filesystem::remove_all(dir);
 }
 
 // The progress line, recorded byte for byte from a terminal of its own (script

@@ -6,6 +6,7 @@
 
 #include "core/Numbers.h"
 #include "core/TextUtil.h"
+#include "platform/FileRead.h"
 #include "platform/SimPath.h"
 
 namespace host {
@@ -114,9 +115,17 @@ physics::PlanetParams BodyDefaults(std::string_view name) {
 physics::PlanetParams LoadPlanetParams(std::vector<std::string>& warnings, std::string_view name) {
     physics::PlanetParams params = BodyDefaults(name);
     const std::string path = "Config\\" + std::string(name) + ".cfg";
-    std::FILE* f = platform::OpenSimFile(path.c_str(), "rb");
-    if (!f) return params;
-    ParsePlanetConfig(ReadAndClose(f), path, params, warnings);
+    std::string text, why;
+    switch (platform::ReadSimTextFile(path, text, why)) {
+        case platform::ReadResult::Read:
+            ParsePlanetConfig(text, path, params, warnings);
+            break;
+        case platform::ReadResult::Missing:
+            break;
+        case platform::ReadResult::Refused:
+            warnings.push_back(path + ": " + why + "; the planet keeps its defaults");
+            break;
+    }
     return params;
 }
 

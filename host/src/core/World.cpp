@@ -318,7 +318,7 @@ void World::Step() {
         if (VESSEL2* cb = CallbacksOf(id)) cb->clbkPreStep(simt_, dt, Mjd());
     }
     physics::Integrate(*this, dt);
-    simt_ += dt;
+    simt_ = stepsBase_ + static_cast<double>(++stepsOfLength_) * dt;
     TurnPlanetTo(simt_);
     if (realClock_) {
         systime_ = MonotonicSeconds() - clockStart_;

@@ -106,7 +106,14 @@ class World {
     double Mjd() const { return mjdStart_ + simt_ / 86400.0; }
     void SetMjd(double mjd);
     double StepLength() const { return stepDt_; }
-    void SetStepLength(double dt) { stepDt_ = dt; }
+    // Simulated time is counted in steps: the time a step length took over
+    // plus that many steps of it, never a sum of steps that loses a little at
+    // each (360000 s of 1/60 s steps end at 360000 exactly).
+    void SetStepLength(double dt) {
+        stepsBase_ = simt_;
+        stepsOfLength_ = 0;
+        stepDt_ = dt;
+    }
     uint64_t StepCount() const { return steps_; }
     // Interactive runs: system time follows the real clock. Scripted runs (the
     // default): it advances with the steps, as if the run were in real time.
@@ -210,6 +217,8 @@ class World {
     std::vector<std::string> leftOutBodies_;
     double stepDt_ = 1.0 / 60.0;
     uint64_t steps_ = 0;
+    double stepsBase_ = 0.0;      // [s] the time the step length took over at
+    uint64_t stepsOfLength_ = 0;  // steps made of it since
     bool realClock_ = false;
     bool paused_ = false;
     double timeWarp_ = 1.0;

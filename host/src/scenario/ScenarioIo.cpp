@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/Numbers.h"
+#include "platform/AtomicFile.h"
 #include "core/World.h"
 #include "scenario/KeptVessels.h"
 #include "scenario/ScenarioFile.h"
@@ -231,16 +232,16 @@ std::string FormatWorldScenario(World& world) {
 }
 
 bool SaveScenarioFile(World& world, const std::string& path, std::string& error) {
-    std::string text = FormatWorldScenario(world);
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        error = "cannot write scenario " + path;
+    // Written whole beside the earlier save and put in its place, on the disk
+    // before that: a kill, a full disk or a crash leaves one save or the other.
+    platform::AtomicFile::Options o;
+    o.durable = true;
+    std::string why;
+    if (!platform::WriteWholeFile(path, FormatWorldScenario(world), o, why)) {
+        error = "cannot write scenario " + path + ": " + why;
         return false;
     }
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) error = "cannot write scenario " + path;
-    return ok;
+    return true;
 }
 
 }  // namespace host

@@ -32,7 +32,7 @@ constexpr double kDeg = 57.29577951308232;  // degrees per radian
 // and would only turn the flight into nan.
 constexpr double kTurnLimit_deg = 360.0;
 constexpr double kLatitudeLimit_deg = 90.0;
-constexpr double kSpinLimit_degps = 1e6;  // [deg/s] about 2800 turns a second
+constexpr double kSpinLimit_degps = kLargestSpin_degps;
 constexpr double kIndexLimit = 4294967295.0;
 
 // A message about the line being read names its file and line when there is one.

@@ -15,7 +15,7 @@
 
 #include "core/Numbers.h"
 #include "core/TextUtil.h"
-#include "platform/SimPath.h"
+#include "platform/FileRead.h"
 
 namespace host::visual {
 namespace {
@@ -359,12 +359,18 @@ bool ParseMesh(std::string_view text, std::string_view fileName, Mesh& out, std:
 
 bool ReadMeshFile(std::string_view simPath, Mesh& out, std::string& error) {
     std::string path(simPath);
-    std::FILE* f = platform::OpenSimFile(path.c_str(), "rb");
-    if (!f) {
-        error = path + ": cannot open the mesh file";
-        return false;
+    std::string text, why;
+    switch (platform::ReadSimTextFile(path, text, why)) {
+        case platform::ReadResult::Read:
+            break;
+        case platform::ReadResult::Missing:
+            error = path + ": cannot open the mesh file";
+            return false;
+        case platform::ReadResult::Refused:
+            error = path + ": " + why;
+            return false;
     }
-    return ParseMesh(ReadAndClose(f), path, out, error);
+    return ParseMesh(text, path, out, error);
 }
 
 }  // namespace host::visual
