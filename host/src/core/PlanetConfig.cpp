@@ -183,24 +183,35 @@ physics::SolarSystem LoadSolarSystem(std::vector<std::string>& warnings,
                                      std::vector<std::string>& leftOut) {
     std::vector<physics::BodySpec> bodies;
     std::vector<std::string> names;
-    std::FILE* f = platform::OpenSimFile("Config\\Sol.cfg", "rb");
     std::vector<physics::BodySpec> listed;
-    if (f) listed = ParseSystemConfig(ReadAndClose(f), names);
+    std::string text, why;
+    switch (platform::ReadSimTextFile("Config\\Sol.cfg", text, why)) {
+        case platform::ReadResult::Read:
+            listed = ParseSystemConfig(text, names);
+            break;
+        case platform::ReadResult::Missing:
+            break;
+        case platform::ReadResult::Refused:
+            warnings.push_back("Config\\Sol.cfg: " + why + "; the world has Earth alone");
+            break;
+    }
     bool earth = false;
     for (physics::BodySpec& spec : listed) {
         const std::string name = spec.params.name;
         const std::string path = "Config\\" + name + ".cfg";
-        std::FILE* cfg = platform::OpenSimFile(path.c_str(), "rb");
+        std::string cfg;
+        const platform::ReadResult read = platform::ReadSimTextFile(path, cfg, why);
+        if (read == platform::ReadResult::Refused) warnings.push_back(path + ": " + why);
         const bool isEarth = EqualNoCase(name, physics::kPlanetName);
         // A body needs its configuration and a theory that places it; Earth is
         // always there, with its built-in numbers when its file is missing.
-        if (!isEarth && (!cfg || spec.theory == physics::Theory::None)) {
-            if (cfg) std::fclose(cfg);
+        const bool found = read == platform::ReadResult::Read;
+        if (!isEarth && (!found || spec.theory == physics::Theory::None)) {
             leftOut.push_back(name);
             continue;
         }
         spec.params = BodyDefaults(name);
-        if (cfg) ParsePlanetConfig(ReadAndClose(cfg), path, spec.params, warnings);
+        if (found) ParsePlanetConfig(cfg, path, spec.params, warnings);
         spec.params.name = name;
         earth = earth || isEarth;
         bodies.push_back(std::move(spec));
