@@ -10,6 +10,7 @@
 #include "core/PlanetConfig.h"
 #include "physics/Ground.h"
 #include "physics/Integrator.h"
+#include "physics/Navmodes.h"
 #include "ui/Frame.h"
 #include "ui/UiState.h"
 
@@ -288,6 +289,7 @@ void World::Step() {
     for (ObjectId id : ids) {
         if (VESSEL2* cb = CallbacksOf(id)) cb->clbkPreStep(simt_, dt, Mjd());
     }
+    physics::RunNavmodes(*this, dt);
     physics::Integrate(*this, dt);
     simt_ += dt;
     TurnPlanetTo(simt_);
