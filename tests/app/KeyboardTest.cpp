@@ -168,8 +168,8 @@ TEST(Keyboard, TheNavigationModeKeysToggleTheirModes) {
     for (const Case& c : {Case{"NUMPAD5", NAVMODE_KILLROT}, Case{"L", NAVMODE_HLEVEL},
                           Case{"A", NAVMODE_HOLDALT}}) {
         run.Key(c.key);
-        // Kill rotation on the ground: nothing turns, so it has ended already.
-        if (c.mode != NAVMODE_KILLROT) EXPECT_TRUE(h.GetNavmodeState(c.mode)) << c.key;
+        EXPECT_TRUE(h.GetNavmodeState(c.mode)) << c.key;
+        // Kill rotation on the ground: nothing turns, so its first step ends it.
         run.Steps(1);
         EXPECT_EQ(h.GetNavmodeState(c.mode), c.mode != NAVMODE_KILLROT) << c.key;
         if (c.mode == NAVMODE_KILLROT) continue;

@@ -136,6 +136,12 @@ bool Keyboard::Holding(DWORD code) const {
                        [code](const Down& d) { return d.code == code; });
 }
 
+std::vector<DWORD> Keyboard::HeldKeys() const {
+    std::vector<DWORD> codes;
+    for (const Down& d : down_) codes.push_back(d.code);
+    return codes;
+}
+
 bool Keyboard::ActsWhileHeld(DWORD code, std::span<const DWORD> held) const {
     const bool ctrl = Held(held, OAPI_KEY_LCONTROL, OAPI_KEY_RCONTROL);
     if (code == OAPI_KEY_NUMPAD0 || code == OAPI_KEY_DECIMAL) return true;

@@ -50,6 +50,8 @@ class Keyboard {
     // Whether the host key of this press moves or fires for as long as it is held.
     bool ActsWhileHeld(DWORD code, std::span<const DWORD> held) const;
     bool Holding(DWORD code) const;
+    // The keys down now, in the order they went down.
+    std::vector<DWORD> HeldKeys() const;
     // After every step: the keys held move their throttles and keep their
     // groups firing; attitude groups whose press has run out go back to 0.
     void AfterStep();
