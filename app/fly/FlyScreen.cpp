@@ -152,7 +152,8 @@ void FlyScreen::Draw(const ScreenState& s) {
     // The rate asked for, and the rate run when the machine falls short of it.
     std::string rate = Format("x%g", s.warp);
     if (!s.paused && s.rateRun >= 0 && s.rateRun < 0.9 * s.warp)
-        rate += Format(" asked, x%.3g run", s.rateRun);
+        rate += s.rateRun >= 100 ? Format(" asked, x%.0f run", s.rateRun)
+                                 : Format(" asked, x%.3g run", s.rateRun);
     std::string title = Format(" simhost fly  %s   t %.1f s   %s%s%s", s.scenario.c_str(),
                                s.simTime_s, rate.c_str(), s.paused ? "   PAUSED" : "",
                                s.translation ? "   keypad: translation" : "");

@@ -231,6 +231,29 @@ TEST(FlyInTmux, AScriptPlaysItsLinesWhileThePilotFlies) {
     fly.Keys("C-q");
 }
 
+// No machine steps a helicopter 100000 times faster than real time (six
+// million steps a second): the title says what it ran at instead.
+TEST(FlyInTmux, TheTitleShowsTheRateRunBesideTheRateAskedWhenTheMachineFallsShort) {
+    ASSERT_EQ(std::system("command -v tmux >/dev/null"), 0) << "tmux is missing (scripts/setup.sh)";
+    TmuxFly fly;
+    ASSERT_TRUE(fly.Start("fly FlightPad"));
+    ASSERT_TRUE(fly.WaitForText("rotor stopped")) << fly.LastScreen();
+    fly.Keys("t t t t t");
+    ASSERT_TRUE(fly.WaitForText("x100000 asked, x")) << fly.LastScreen();
+    std::smatch m;
+    const std::string screen = fly.LastScreen();
+    ASSERT_TRUE(std::regex_search(screen, m, std::regex(R"(x100000 asked, x([0-9.e+]+) run)")))
+        << screen;
+    const double run = std::stod(m[1]);
+    EXPECT_GT(run, 1.0);
+    EXPECT_LT(run, 90000.0);
+    fly.Keys("r r r r r");  // back to real time: the rate asked is the rate run
+    EXPECT_TRUE(fly.WaitFor([](const std::string& s) {
+        return s.find("x1 ") != std::string::npos && s.find("asked") == std::string::npos;
+    })) << fly.LastScreen();
+    fly.Keys("C-q");
+}
+
 TEST(FlyInTmux, TheInputBoxTakesTheTypedLineAndEscCloses) {
     ASSERT_EQ(std::system("command -v tmux >/dev/null"), 0) << "tmux is missing (scripts/setup.sh)";
     TmuxFly fly;
