@@ -23,6 +23,7 @@
 #include "fly/FlyScreen.h"
 #include "fly/KeyRepeat.h"
 #include "fly/StderrCapture.h"
+#include "Timeline.h"
 #include "fly/TerminalKeys.h"
 #include "ui/InputBox.h"
 #include "ui/KeyNames.h"
@@ -51,6 +52,7 @@ struct Pilot {
     Clock::time_point pendingSince;
     int saves = 0;
     bool quit = false;
+    Timeline* timeline = nullptr;  // the events pane's lines
 };
 
 double Seconds(Clock::time_point t) {
@@ -185,6 +187,7 @@ class RateMeter {
 
 void Refresh(Runner& r, Pilot& p, fly::FlyScreen& screen, double rateRun) {
     host::World& w = r.World();
+    p.timeline->Flush();  // between steps nothing is left to fold
     fly::ScreenState& s = p.screen;
     s.simTime_s = w.SimTime();
     s.warp = w.TimeWarp();
@@ -249,11 +252,13 @@ int Fly(Runner& runner) {
     }
     Pilot pilot;
     pilot.screen.scenario = std::filesystem::path(runner.Options().scenario).stem().string();
-    runner.ListenToEvents([&pilot](const host::Event& e) {
+    Timeline timeline([&pilot](const std::string& line) {
         std::deque<std::string>& events = pilot.screen.events;
-        events.push_back(TimelineLine(e));
+        events.push_back(line);
         if (events.size() > fly::FlyScreen::kEventsKept) events.pop_front();
     });
+    pilot.timeline = &timeline;
+    runner.ListenToEvents([&timeline](const host::Event& e) { timeline.Add(e); });
     std::string error;
     if (!runner.Prepare(error)) {
         std::fprintf(stderr, "simhost: %s\n", error.c_str());

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "EventFields.h"
 #include "Script.h"
+#include "core/Module.h"
 #include "platform/Process.h"
 #include "scenario/ScenarioIo.h"
 #include "ui/InputBox.h"
@@ -12,12 +14,6 @@
 
 namespace simhost {
 namespace fs = std::filesystem;
-
-std::string TimelineLine(const host::Event& e) {
-    char head[48];
-    std::snprintf(head, sizeof head, "%10.3f  %-10s", e.Time(), e.Type().c_str());
-    return head + e.Text();
-}
 
 std::string DefaultSimRoot() {
     std::string self = platform::ExecutablePath();
@@ -51,10 +47,38 @@ std::string Runner::UserPath(const std::string& path) const {
 }
 
 void Runner::ListenToEvents(host::EventLog::Listener listener) {
-    if (events_)
-        events_->SetListener(std::move(listener));
+    listener_ = std::move(listener);
+}
+
+// Links and vessels the run leaves out are said on standard error too, even
+// with --quiet: the world flies without them.
+static void WarnOfWhatIsLeftOut(const host::Event& e) {
+    if (e.Type() != "not-flown" && e.Type() != "not-linked") return;
+    std::vector<EventField> fields;
+    if (!ParseEventFields(e.Finish(), fields)) return;
+    const std::string vessel = FieldValue(fields, "vessel");
+    if (e.Type() == "not-flown")
+        std::fprintf(stderr, "simhost: warning: %s is not flown (%s); it is saved as it was read\n",
+                     vessel.c_str(), FieldValue(fields, "why").c_str());
     else
-        listener_ = std::move(listener);
+        std::fprintf(stderr,
+                     "simhost: warning: %s: %s is not made here; it is saved as it was read\n",
+                     vessel.c_str(), FieldValue(fields, "line").c_str());
+}
+
+void Runner::OnEvent(const host::Event& e) {
+    WarnOfWhatIsLeftOut(e);
+    if (listener_)
+        listener_(e);
+    else if (timeline_)
+        timeline_->Add(e);
+}
+
+std::string Runner::DisplayPath(const std::string& path) const {
+    const fs::path full = UserPath(path);
+    const fs::path relative = full.lexically_relative(startDir_);
+    if (!relative.empty() && *relative.begin() != "..") return relative.string();
+    return full.string();
 }
 
 std::string Runner::OutputPath(const std::string& path) const {
@@ -105,6 +129,8 @@ bool Runner::Prepare(std::string& error) {
         error = options_.scenario + ": no such scenario";
         return false;
     }
+    // Modules the simulator directory lacks come from simhost's own.
+    host::Module::SetOwnFolder((fs::absolute(DefaultSimRoot()) / "Modules").string());
     std::error_code ec;
     fs::current_path(root, ec);
     if (ec) {
@@ -118,15 +144,15 @@ bool Runner::Prepare(std::string& error) {
         outputFailed_ = true;
         return false;
     }
-    if (listener_) {
-        events_->SetListener(std::move(listener_));
-    } else if (!options_.quiet) {
-        events_->SetListener([this](const host::Event& e) {
+    if (!listener_ && !options_.quiet) {
+        timeline_ = std::make_unique<Timeline>([this](const std::string& line) {
             if (progress_) progress_->Clear();
-            std::printf("%s\n", TimelineLine(e).c_str());
+            std::printf("%s\n", line.c_str());
             std::fflush(stdout);  // before the progress line comes back
         });
     }
+    events_->SetListener([this](const host::Event& e) { OnEvent(e); });
+    if (!options_.events.empty()) written_.push_back(DisplayPath(options_.events) + " (event log)");
     world_ = std::make_unique<host::World>(options_.seed);
     world_->SetStepLength(options_.dt);
     keyboard_ = std::make_unique<host::ui::Keyboard>(*world_);
@@ -134,7 +160,7 @@ bool Runner::Prepare(std::string& error) {
     world_->SetEventLog(events_.get());
     RunOptions soundOptions = options_;
     soundOptions.audio = UserPath(options_.audio);  // named from where simhost started
-    if (!sound_.Start(soundOptions, error)) return false;
+    if (!sound_.Start(soundOptions, *world_, error)) return false;
     world_->strictModules = options_.strict;
     host::ScenarioDate date;
     date.given = options_.mjd;
@@ -143,11 +169,13 @@ bool Runner::Prepare(std::string& error) {
         date.fallbackName = "today";
     }
     if (!host::LoadScenarioFile(*world_, scenario, error, date)) return false;
+    if (timeline_) timeline_->ScenarioLoaded();
     if (!options_.trace.empty() &&
         !trace_.Open(UserPath(options_.trace), options_.traceEvery, error)) {
         outputFailed_ = true;
         return false;
     }
+    if (!options_.trace.empty()) written_.push_back(DisplayPath(options_.trace) + " (trace)");
     return true;
 }
 
@@ -193,6 +221,7 @@ void Runner::StepOnce() {
 
 int Runner::Run() {
     std::string error;
+    started_ = std::chrono::steady_clock::now();
     if (!Prepare(error) || !Advance(error)) {
         std::fprintf(stderr, "simhost: %s\n", error.c_str());
         return FailureCode();
@@ -210,9 +239,25 @@ int Runner::Finish() {
         std::fprintf(stderr, "simhost: %s\n", error.c_str());
         return kExitFailure;
     }
+    if (!options_.audio.empty()) written_.push_back(DisplayPath(options_.audio) + " (sound track)");
     world_->Emit(
         world_->MakeEvent("end").Int("steps", static_cast<long long>(world_->StepCount())));
+    if (timeline_) ShowSummary();
     return kExitDone;
+}
+
+void Runner::ShowSummary() {
+    timeline_->Flush();
+    Timeline::Facts f;
+    f.simTime_s = world_->SimTime();
+    f.step_s = world_->StepLength();
+    f.steps = static_cast<long long>(world_->StepCount());
+    f.real_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+    for (const host::Vessel* v : world_->Vessels()) f.vesselsAtEnd.push_back(v->Name());
+    f.files = written_;
+    std::printf("\n");
+    for (const std::string& line : timeline_->Summary(f)) std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
 }
 
 bool Runner::Save(const std::string& path, std::string& error) {
@@ -230,6 +275,7 @@ bool Runner::SaveTo(const std::string& target, const std::string& named, std::st
         return false;
     }
     world_->Emit(world_->MakeEvent("save").Str("file", named));
+    written_.push_back(DisplayPath(target) + " (scenario)");
     return true;
 }
 

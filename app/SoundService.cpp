@@ -3,13 +3,14 @@
 // the run has it write the mixed track that --audio asks for.
 #include "SoundService.h"
 
+#include "core/Module.h"
 #include "core/World.h"
 #include "platform/Library.h"
 
 namespace simhost {
 namespace {
 
-const char kServicePath[] = "Modules\\Audrix.dll";
+const char kServiceName[] = "Audrix.dll";  // Modules\Audrix.dll
 // The service's export for simhost: writes everything played from time 0 to
 // endTime [s] to a WAV file; 1 when written, else 0 with the reason in error.
 const char kWriteTrackExport[] = "AudrixWriteTrack";
@@ -18,7 +19,7 @@ constexpr int kErrorTextSize = 512;
 
 }  // namespace
 
-bool SoundService::Start(const RunOptions& options, std::string& error) {
+bool SoundService::Start(const RunOptions& options, host::World& world, std::string& error) {
     audioPath_ = options.audio;
     if (options.noSound) {
         if (!audioPath_.empty()) {
@@ -27,12 +28,26 @@ bool SoundService::Start(const RunOptions& options, std::string& error) {
         }
         return true;
     }
-    lib_ = platform::LoadLibraryFile(kServicePath);
+    const host::ModuleFile file = host::Module::Locate(kServiceName);
+    if (!file.found) {
+        error = std::string("the sound service ") + file.simPath +
+                " is neither in the simulator directory nor in simhost's own " +
+                host::Module::OwnFolder() + " (--no-sound runs without it)";
+        return false;
+    }
+    lib_ = file.ownPath.empty() ? platform::LoadLibraryFile(file.simPath.c_str())
+                                : platform::LoadLibraryAtPath(file.ownPath.c_str());
     if (!lib_) {
-        error = std::string("cannot load the sound service ") + kServicePath + ": " +
+        error = "cannot load the sound service " +
+                (file.ownPath.empty() ? file.simPath : file.ownPath) + ": " +
                 platform::LastLibraryError() + " (--no-sound runs without it)";
         return false;
     }
+    if (!file.ownPath.empty())
+        world.Warn(
+            "the sound service is not in the simulator directory's Modules: simhost's "
+            "stand-in " +
+            file.ownPath + " plays the sounds");
     return true;
 }
 

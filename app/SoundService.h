@@ -1,6 +1,8 @@
 // The stand-in sound service as simhost runs it: loaded at start (unless
 // --no-sound) so that sound clients find it already loaded, and asked at the end
-// for the run's WAV track when --audio is given.
+// for the run's WAV track when --audio is given. It is found as the modules
+// are: in the simulator directory's Modules, else in simhost's own, which a
+// warning then names.
 #pragma once
 
 #include <string>
@@ -15,7 +17,7 @@ namespace simhost {
 
 class SoundService {
   public:
-    bool Start(const RunOptions& options, std::string& error);
+    bool Start(const RunOptions& options, host::World& world, std::string& error);
     bool Finish(host::World& world, std::string& error);
     ~SoundService();
 

@@ -81,6 +81,9 @@ Module* World::LoadModule(const std::string& name, std::string& error) {
     if (it != modules_.end()) return it->second.get();
     std::unique_ptr<Module> m = Module::Load(name, error);
     if (!m) return nullptr;
+    if (!m->OwnPath().empty())
+        Warn("module " + name + " is not in the simulator directory's Modules: simhost's own " +
+             m->OwnPath() + " stands in");
     Module* raw = m.get();
     modules_.emplace(name, std::move(m));
     return raw;
