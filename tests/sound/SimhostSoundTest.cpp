@@ -3,10 +3,9 @@
 // and --no-sound leaves the helicopter silent with its problem log.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
