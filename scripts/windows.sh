@@ -36,10 +36,17 @@ fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
 start=$(date +%s)
-cmake -S . -B build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXA_TESTS=ON -DVEXA_BENCH=OFF >/dev/null
-cmake --build build-win32 -j "$jobs"
-echo "windows: built build-win32/ in $(( $(date +%s) - start )) s"
+# The build talks to its log; a failure shows the log's end.
+mkdir -p build-win32
+log=build-win32/build.log
+if ! { cmake -S . -B build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXA_TESTS=ON -DVEXA_BENCH=OFF &&
+  cmake --build build-win32 -j "$jobs"; } >"$log" 2>&1; then
+  tail -n 40 "$log"
+  echo "windows: the build failed (whole log in $log)" >&2
+  exit 1
+fi
+echo "windows: built build-win32/ in $(( $(date +%s) - start )) s (log in $log)"
 [ "${1:-}" = "--test" ] || exit 0
 
 # The module is a 32-bit Intel DLL that exports its four entry points and nothing else.
