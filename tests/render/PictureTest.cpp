@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 
 #include "render/Picture.h"
 #include "support/PreparedRun.h"
@@ -35,6 +36,10 @@ class PictureRun : public PreparedRun {
   public:
     // Runs the scenario (with the script text, if any) to `at` and pictures VEXA-1.
     Picture Take(const std::string& scenario, const std::string& script, double at, View view) {
+        return Take(scenario, script, at, {view, 320, 240, false});
+    }
+    Picture Take(const std::string& scenario, const std::string& script, double at,
+                 const simhost::render::PictureSpec& spec) {
         simhost::RunOptions o;
         o.scenario = scenario;
         o.until = at;
@@ -50,9 +55,7 @@ class PictureRun : public PreparedRun {
         host::Vessel* v = World().FindByName("VEXA-1");
         EXPECT_NE(v, nullptr);
         if (v) {
-            EXPECT_TRUE(
-                simhost::render::TakePicture(World(), *v, {view, 320, 240, false}, p, error))
-                << error;
+            EXPECT_TRUE(simhost::render::TakePicture(World(), *v, spec, p, error)) << error;
         }
         return p;
     }
@@ -150,6 +153,36 @@ TEST(PictureTest, TheCockpitViewLooksOutOverTheInstrumentPanel) {
     const Rgb panel = RegionAt(p, _V(0.45, -1.09, 6.04));  // the panel below the screens
     EXPECT_LT(std::fabs(panel.r - panel.b), 20) << "the grey panel";
     EXPECT_LT(panel.r + panel.g + panel.b, 3 * 150);
+}
+
+// The demo's two pictures as scripts/demo.sh draws them, at the size they have
+// by default: the pad under the helicopter before, the cargo pad behind it after.
+TEST(PictureTest, TheDemosPicturesShowThePads) {
+    const simhost::render::PictureSpec byDefault;
+    EXPECT_EQ(byDefault.width, 640);
+    EXPECT_EQ(byDefault.height, 480);
+    struct Case {
+        const char* script;
+        double at;
+        VECTOR3 onPad;  // a point of a pad's surface clear of the helicopter [m, vessel frame]
+    };
+    // Heading east: north is -x. Before, 9 m north of the centre of pad 1; after,
+    // the centre of the cargo pad, some 26 m west of where the helicopter landed.
+    const Case cases[] = {{"", 0.0, {{-9.0, -2.45, 0.0}}},
+                          {"Demo.script", 122.0, {{0.0, -2.45, -26.0}}}};
+    for (const Case& c : cases) {
+        PictureRun run;
+        std::string script;
+        if (*c.script) {
+            std::ifstream in(std::string(VEXA_SIMROOT) + "/Scenarios/" + c.script);
+            script.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        Picture p = run.Take("Demo", script, c.at, byDefault);
+        ASSERT_EQ(p.image.width, 640);
+        const Rgb m = RegionAt(p, c.onPad);
+        EXPECT_LT(std::max({m.r, m.g, m.b}) - std::min({m.r, m.g, m.b}), 15) << c.at;
+        EXPECT_GT(m.r + m.g + m.b, 3 * 135) << c.at << ": " << m.r << " " << m.g << " " << m.b;
+    }
 }
 
 // The helicopter on pad 1 of VEXA Field, from above: the pad's surface round
