@@ -4,8 +4,6 @@
 // their modes, and F3 moves the focus.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "support/PreparedRun.h"
 #include "ui/KeyNames.h"
@@ -29,13 +27,6 @@ class KeyboardRun : public PreparedRun {
     }
     VESSEL& Focus() { return *World().Focus()->Interface(); }
     host::ui::Keyboard& Keyboard() { return runner_->Keyboard(); }
-    std::string Log() {
-        runner_.reset();
-        std::ifstream in(dir_ / "events.jsonl");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
 };
 
 TEST(Keyboard, TheKeyIsLoggedBeforeWhatItCauses) {

@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "physics/VectorMath.h"
 #include "support/PreparedRun.h"
@@ -44,13 +42,6 @@ class NavmodeRun : public PreparedRun {
             Steps(1);
         ASSERT_GT(Focus().GetAltitude(), pad + above_m);
         ASSERT_FALSE(Focus().GroundContact());
-    }
-    std::string Log() {
-        runner_.reset();
-        std::ifstream in(dir_ / "events.jsonl");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
     }
 };
 
