@@ -223,6 +223,7 @@ int Runner::Run() {
     std::string error;
     started_ = std::chrono::steady_clock::now();
     if (!Prepare(error) || !Advance(error)) {
+        if (timeline_) timeline_->Flush();  // what happened before the fault, all of it
         std::fprintf(stderr, "simhost: %s\n", error.c_str());
         return FailureCode();
     }

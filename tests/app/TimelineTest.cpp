@@ -124,4 +124,16 @@ TEST(Timeline, TheDemosTimelineReadsAsAStoryAndEndsWithItsSummary) {
     EXPECT_EQ(tail.find("end "), std::string::npos);  // nothing of the run after it
 }
 
+// A run that stops at a bad script line still shows all that came before it:
+// the last key (held back in case the host took it) is on the timeline.
+TEST(Timeline, ARunThatStopsShowsEverythingBeforeTheFault) {
+    SimhostRun run;
+    run.Write("bad.script", "at 1 key V\nat 2 focus Nobody\n");
+    EXPECT_EQ(run.Run("run FlightPad --script bad.script"), 2);
+    EXPECT_NE(run.out.find("     1.000  key        vessel=\"VEXA-1\" key=\"V\"\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.err.find("bad.script:2: focus: no vessel named Nobody"), std::string::npos);
+}
+
 }  // namespace
