@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <limits>
 
+#include "EventFields.h"
 #include "RunFiles.h"
 #include "Script.h"
 #include "StopSignals.h"
+#include "core/Module.h"
 #include "core/StateBounds.h"
 #include "platform/Process.h"
 #include "scenario/ScenarioIo.h"
@@ -16,12 +18,6 @@
 
 namespace simhost {
 namespace fs = std::filesystem;
-
-std::string TimelineLine(const host::Event& e) {
-    char head[48];
-    std::snprintf(head, sizeof head, "%10.3f  %-10s", e.Time(), e.Type().c_str());
-    return head + e.Text();
-}
 
 std::string DefaultSimRoot() {
     std::string self = platform::ExecutablePath();
@@ -58,10 +54,38 @@ std::string Runner::UserPath(const std::string& path) const {
 }
 
 void Runner::ListenToEvents(host::EventLog::Listener listener) {
-    if (events_)
-        events_->SetListener(std::move(listener));
+    listener_ = std::move(listener);
+}
+
+// Links and vessels the run leaves out are said on standard error too, even
+// with --quiet: the world flies without them.
+static void WarnOfWhatIsLeftOut(const host::Event& e) {
+    if (e.Type() != "not-flown" && e.Type() != "not-linked") return;
+    std::vector<EventField> fields;
+    if (!ParseEventFields(e.Finish(), fields)) return;
+    const std::string vessel = FieldValue(fields, "vessel");
+    if (e.Type() == "not-flown")
+        std::fprintf(stderr, "simhost: warning: %s is not flown (%s); it is saved as it was read\n",
+                     vessel.c_str(), FieldValue(fields, "why").c_str());
     else
-        listener_ = std::move(listener);
+        std::fprintf(stderr,
+                     "simhost: warning: %s: %s is not made here; it is saved as it was read\n",
+                     vessel.c_str(), FieldValue(fields, "line").c_str());
+}
+
+void Runner::OnEvent(const host::Event& e) {
+    WarnOfWhatIsLeftOut(e);
+    if (listener_)
+        listener_(e);
+    else if (timeline_)
+        timeline_->Add(e);
+}
+
+std::string Runner::DisplayPath(const std::string& path) const {
+    const fs::path full = UserPath(path);
+    const fs::path relative = full.lexically_relative(startDir_);
+    if (!relative.empty() && *relative.begin() != "..") return relative.string();
+    return full.string();
 }
 
 std::string Runner::OutputPath(const std::string& path) const {
@@ -118,15 +142,15 @@ bool Runner::OpenEvents(std::string& error) {
         outputFailed_ = true;
         return false;
     }
-    if (listener_) {
-        events_->SetListener(std::move(listener_));
-    } else if (!options_.quiet) {
-        events_->SetListener([this](const host::Event& e) {
+    if (!listener_ && !options_.quiet) {
+        timeline_ = std::make_unique<Timeline>([this](const std::string& line) {
             if (progress_) progress_->Clear();
-            std::printf("%s\n", TimelineLine(e).c_str());
+            std::printf("%s\n", line.c_str());
             std::fflush(stdout);  // before the progress line comes back
         });
     }
+    events_->SetListener([this](const host::Event& e) { OnEvent(e); });
+    if (!options_.events.empty()) written_.push_back(DisplayPath(options_.events) + " (event log)");
     return true;
 }
 
@@ -149,6 +173,8 @@ bool Runner::Prepare(std::string& error) {
     // Modules run in the simulator directory, as the simulator runs them: the
     // paths they open are relative to it. Every path of the command line has
     // been made absolute from where simhost was started (UserPath) by now.
+    // Modules the simulator directory lacks come from simhost's own.
+    host::Module::SetOwnFolder((fs::absolute(DefaultSimRoot()) / "Modules").string());
     std::error_code ec;
     fs::current_path(root, ec);
     if (ec) {
@@ -164,7 +190,7 @@ bool Runner::Prepare(std::string& error) {
     world_->SetEventLog(events_.get());
     RunOptions soundOptions = options_;
     soundOptions.audio = UserPath(options_.audio);  // named from where simhost started
-    if (!sound_.Start(soundOptions, error)) {
+    if (!sound_.Start(soundOptions, *world_, error)) {
         outputFailed_ = !options_.audio.empty() && !options_.noSound;
         return false;
     }
@@ -176,11 +202,13 @@ bool Runner::Prepare(std::string& error) {
         date.fallbackName = "today";
     }
     if (!host::LoadScenarioFile(*world_, scenario, error, date)) return false;
+    if (timeline_) timeline_->ScenarioLoaded();
     if (!options_.trace.empty() &&
         !trace_.Open(UserPath(options_.trace), options_.traceEvery, error)) {
         outputFailed_ = true;
         return false;
     }
+    if (!options_.trace.empty()) written_.push_back(DisplayPath(options_.trace) + " (trace)");
     if (!events_->EndStep()) {  // the loading's events, for whoever follows the log
         error = "cannot write event log " + options_.events + ": " + events_->Failure();
         outputFailed_ = true;
@@ -258,6 +286,7 @@ bool Runner::StepOnce() {
 
 int Runner::Run() {
     std::string error;
+    started_ = std::chrono::steady_clock::now();
     if (!Prepare(error) || !Advance(error)) return Finish(error.empty() ? "failed" : error);
     return Finish();
 }
@@ -288,9 +317,14 @@ int Runner::Finish(const std::string& error) {
         host::Event end = world_->MakeEvent("end");
         end.Int("steps", static_cast<long long>(world_->StepCount()));
         if (StopSignal() != 0) end.Str("signal", SignalName(StopSignal()));
-        if (failure.empty()) world_->Emit(end);
+        if (failure.empty()) {
+            if (!options_.audio.empty())
+                written_.push_back(DisplayPath(options_.audio) + " (sound track)");
+            world_->Emit(end);
+        }
     }
     if (!failure.empty()) {
+        if (timeline_) timeline_->Flush();  // what happened before the fault, all of it
         std::fprintf(stderr, "simhost: %s\n", failure.c_str());
         sound_.Abandon();
         code = FailureCode();
@@ -303,8 +337,23 @@ int Runner::Finish(const std::string& error) {
         outputFailed_ = true;
         code = kExitFailure;
     }
+    if (code == kExitDone && timeline_ && world_) ShowSummary();
     if (code == kExitDone && StopSignal() != 0) code = 128 + StopSignal();
     return code;
+}
+
+void Runner::ShowSummary() {
+    timeline_->Flush();
+    Timeline::Facts f;
+    f.simTime_s = world_->SimTime();
+    f.step_s = world_->StepLength();
+    f.steps = static_cast<long long>(world_->StepCount());
+    f.real_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+    for (const host::Vessel* v : world_->Vessels()) f.vesselsAtEnd.push_back(v->Name());
+    f.files = written_;
+    std::printf("\n");
+    for (const std::string& line : timeline_->Summary(f)) std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
 }
 
 bool Runner::Save(const std::string& path, std::string& error) {
@@ -322,6 +371,7 @@ bool Runner::SaveTo(const std::string& target, const std::string& named, std::st
         return false;
     }
     world_->Emit(world_->MakeEvent("save").Str("file", named));
+    written_.push_back(DisplayPath(target) + " (scenario)");
     return true;
 }
 

@@ -4,6 +4,7 @@
 // checked against the run's inputs before any is opened.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "Progress.h"
 #include "RunOptions.h"
 #include "SoundService.h"
+#include "Timeline.h"
 #include "Trace.h"
 #include "core/EventLog.h"
 #include "core/World.h"
@@ -83,10 +85,17 @@ class Runner {
     // Every event of the run also goes to this listener, in place of the
     // timeline; given before Prepare it also hears the loading of the scenario.
     void ListenToEvents(host::EventLog::Listener listener);
+    // The files the run has written so far, as "path (what it is)".
+    const std::vector<std::string>& FilesWritten() const { return written_; }
     // The host's keyboard, once Prepare has made the world.
     host::ui::Keyboard& Keyboard() { return *keyboard_; }
 
   private:
+    void OnEvent(const host::Event& e);
+    void ShowSummary();
+    // A path of the user's as the summary names it: from where simhost was
+    // started when it lies below, else in full.
+    std::string DisplayPath(const std::string& path) const;
     bool SaveTo(const std::string& target, const std::string& named, std::string& error);
     // The script as named, else a name under the simulator directory's Scenarios.
     std::string FindScript(const std::string& root) const;
@@ -99,7 +108,10 @@ class Runner {
     RunOptions options_;
     std::string startDir_;
     std::unique_ptr<host::EventLog> events_;
-    host::EventLog::Listener listener_;  // set by ListenToEvents before Prepare
+    host::EventLog::Listener listener_;   // set by ListenToEvents
+    std::unique_ptr<Timeline> timeline_;  // printed, unless --quiet or a listener
+    std::vector<std::string> written_;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     std::unique_ptr<host::World> world_;
     std::unique_ptr<host::ui::Keyboard> keyboard_;
     std::unique_ptr<Progress> progress_;  // while Advance runs
@@ -114,9 +126,6 @@ class Runner {
     std::string stepError_;
     std::string scriptPath_;  // the script as found, for the output checks
 };
-
-// One event as the timeline shows it: time, type, fields.
-std::string TimelineLine(const host::Event& e);
 
 // Finds the simulator directory: the given one, else simroot beside the binary's folder.
 std::string DefaultSimRoot();

@@ -4,18 +4,19 @@
 // after every step, so that a run of any length holds a second of it at most.
 #include "SoundService.h"
 
+#include "core/Module.h"
 #include "core/World.h"
 #include "platform/Library.h"
 
 namespace simhost {
 namespace {
 
-const char kServicePath[] = "Modules\\Audrix.dll";
+const char kServiceName[] = "Audrix.dll";  // Modules\Audrix.dll
 constexpr int kErrorTextSize = 512;
 
 }  // namespace
 
-bool SoundService::Start(const RunOptions& options, std::string& error) {
+bool SoundService::Start(const RunOptions& options, host::World& world, std::string& error) {
     audioPath_ = options.audio;
     if (options.noSound) {
         if (!audioPath_.empty()) {
@@ -24,12 +25,26 @@ bool SoundService::Start(const RunOptions& options, std::string& error) {
         }
         return true;
     }
-    lib_ = platform::LoadLibraryFile(kServicePath);
+    const host::ModuleFile file = host::Module::Locate(kServiceName);
+    if (!file.found) {
+        error = std::string("the sound service ") + file.simPath +
+                " is neither in the simulator directory nor in simhost's own " +
+                host::Module::OwnFolder() + " (--no-sound runs without it)";
+        return false;
+    }
+    lib_ = file.ownPath.empty() ? platform::LoadLibraryFile(file.simPath.c_str())
+                                : platform::LoadLibraryAtPath(file.ownPath.c_str());
     if (!lib_) {
-        error = std::string("cannot load the sound service ") + kServicePath + ": " +
+        error = "cannot load the sound service " +
+                (file.ownPath.empty() ? file.simPath : file.ownPath) + ": " +
                 platform::LastLibraryError() + " (--no-sound runs without it)";
         return false;
     }
+    if (!file.ownPath.empty())
+        world.Warn(
+            "the sound service is not in the simulator directory's Modules: simhost's "
+            "stand-in " +
+            file.ownPath + " plays the sounds");
     if (audioPath_.empty()) return true;
     auto start = reinterpret_cast<StartFn>(platform::FindSymbol(lib_, "AudrixStartTrack"));
     mix_ = reinterpret_cast<MixFn>(platform::FindSymbol(lib_, "AudrixMixTrack"));

@@ -1,6 +1,8 @@
 // The stand-in sound service as simhost runs it: loaded at start (unless
 // --no-sound) so that sound clients find it already loaded, and, when --audio
-// is given, writing the run's WAV track while the run goes on.
+// is given, writing the run's WAV track while the run goes on. It is found as
+// the modules are: in the simulator directory's Modules, else in simhost's own,
+// which a warning then names.
 #pragma once
 
 #include <string>
@@ -16,7 +18,7 @@ namespace simhost {
 class SoundService {
   public:
     // Loads the service and starts the track; false with error.
-    bool Start(const RunOptions& options, std::string& error);
+    bool Start(const RunOptions& options, host::World& world, std::string& error);
     // Writes the track up to the world's time (after every step); false with error.
     bool Mix(const host::World& world, std::string& error);
     // The track ends with the run and takes its file's place.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need (Debian packages), when missing.
+# Installs what the build and the tests need (Debian packages), when missing,
+# with sudo when it is not run as root.
 set -euo pipefail
 
 need=()
@@ -27,7 +28,16 @@ command -v tmux >/dev/null || need+=(tmux)                # the test of simhost 
 
 if [ ${#need[@]} -gt 0 ]; then
   echo "setup: installing ${need[*]}"
+  # Installing takes root: sudo asks for it when this is not root already.
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || {
+      echo "setup: installing needs root; run as root, or install sudo" >&2
+      exit 1
+    }
+    sudo="sudo"
+  fi
   export DEBIAN_FRONTEND=noninteractive
-  apt-get -o DPkg::Lock::Timeout=900 update -q
-  apt-get install -y -q -o DPkg::Lock::Timeout=900 "${need[@]}"
+  $sudo apt-get -o DPkg::Lock::Timeout=900 update -q
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q -o DPkg::Lock::Timeout=900 "${need[@]}"
 fi

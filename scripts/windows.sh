@@ -40,11 +40,18 @@ start=$(date +%s)
 # libnova (the theories of the Sun, the Moon and the planets) is built from its
 # Debian sources for Windows.
 nova=$(scripts/libnova-source.sh build-win32/libnova)
-cmake -S . -B build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
+# The build talks to its log; a failure shows the log's end.
+mkdir -p build-win32
+log=build-win32/build.log
+if ! { cmake -S . -B build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXA_TESTS=ON -DVEXA_BENCH=OFF \
-  -DVEXA_LIBNOVA_SOURCE="$nova" >/dev/null
-cmake --build build-win32 -j "$jobs"
-echo "windows: built build-win32/ in $(( $(date +%s) - start )) s"
+  -DVEXA_LIBNOVA_SOURCE="$nova" &&
+  cmake --build build-win32 -j "$jobs"; } >"$log" 2>&1; then
+  tail -n 40 "$log"
+  echo "windows: the build failed (whole log in $log)" >&2
+  exit 1
+fi
+echo "windows: built build-win32/ in $(( $(date +%s) - start )) s (log in $log)"
 [ "${1:-}" = "--test" ] || exit 0
 
 # The module is a 32-bit Intel DLL that exports its four entry points and nothing else.

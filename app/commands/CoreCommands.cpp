@@ -1,4 +1,5 @@
-// Script commands of the run itself: key presses, focus, saving.
+// Script commands of the run itself: key presses, focus, saving, and notes
+// for the reader of the timeline.
 #include "CommandTable.h"
 #include "Runner.h"
 
@@ -24,12 +25,19 @@ bool Save(CommandContext& ctx, std::string& error) {
     return ctx.runner.ScriptSave(ctx.line.args[0], error);
 }
 
+// A line of the script's own for the timeline: what comes next and why.
+bool Note(CommandContext& ctx, std::string&) {
+    ctx.world.Emit(ctx.world.MakeEvent("note").Str("text", ctx.line.rest));
+    return true;
+}
+
 }  // namespace
 
 void RegisterCoreCommands(CommandTable& t) {
     t.Add({"key", 1, 7, "key NAME [shift] [ctrl] [alt] [rshift] [rctrl] [ralt]", Key});
     t.Add({"focus", 1, 1, "focus VESSEL", Focus});
     t.Add({"save", 1, 1, "save FILE", Save});
+    t.Add({"note", 1, -1, "note TEXT (a line of the timeline)", Note});
 }
 
 }  // namespace simhost

@@ -299,6 +299,15 @@ const WORD MESHVIS_COCKPIT = 2;
 const WORD MESHVIS_ALWAYS = 3;
 const WORD MESHVIS_VC = 4;
 
+// Navigation modes: the host's automatic programmes (VESSEL::ActivateNavmode).
+const int NAVMODE_KILLROT = 1;     // stop the rotation, then end
+const int NAVMODE_HLEVEL = 2;      // hold the wings level with the horizon
+const int NAVMODE_PROGRADE = 3;    // orbital attitudes: not flown by this host
+const int NAVMODE_RETROGRADE = 4;
+const int NAVMODE_NORMAL = 5;
+const int NAVMODE_ANTINORMAL = 6;
+const int NAVMODE_HOLDALT = 7;     // hover thrusters keep the altitude
+
 // Airfoil coefficient callback: angle of attack (vertical lift) or sideslip
 // (horizontal lift) [rad], Mach number, Reynolds number.
 typedef void (*AirfoilCoeffFuncEx)(class VESSEL* v, double aoa, double M, double Re, void* context,
@@ -322,6 +331,9 @@ const DWORD OAPI_KEY_8 = 0x09;
 const DWORD OAPI_KEY_9 = 0x0A;
 const DWORD OAPI_KEY_0 = 0x0B;
 const DWORD OAPI_KEY_MINUS = 0x0C;
+const DWORD OAPI_KEY_EQUALS = 0x0D;
+const DWORD OAPI_KEY_BACK = 0x0E;
+const DWORD OAPI_KEY_TAB = 0x0F;
 const DWORD OAPI_KEY_Q = 0x10;
 const DWORD OAPI_KEY_W = 0x11;
 const DWORD OAPI_KEY_E = 0x12;
@@ -332,6 +344,9 @@ const DWORD OAPI_KEY_U = 0x16;
 const DWORD OAPI_KEY_I = 0x17;
 const DWORD OAPI_KEY_O = 0x18;
 const DWORD OAPI_KEY_P = 0x19;
+const DWORD OAPI_KEY_LBRACKET = 0x1A;
+const DWORD OAPI_KEY_RBRACKET = 0x1B;
+const DWORD OAPI_KEY_RETURN = 0x1C;
 const DWORD OAPI_KEY_LCONTROL = 0x1D;
 const DWORD OAPI_KEY_A = 0x1E;
 const DWORD OAPI_KEY_S = 0x1F;
@@ -342,7 +357,11 @@ const DWORD OAPI_KEY_H = 0x23;
 const DWORD OAPI_KEY_J = 0x24;
 const DWORD OAPI_KEY_K = 0x25;
 const DWORD OAPI_KEY_L = 0x26;
+const DWORD OAPI_KEY_SEMICOLON = 0x27;
+const DWORD OAPI_KEY_APOSTROPHE = 0x28;
+const DWORD OAPI_KEY_GRAVE = 0x29;
 const DWORD OAPI_KEY_LSHIFT = 0x2A;
+const DWORD OAPI_KEY_BACKSLASH = 0x2B;
 const DWORD OAPI_KEY_Z = 0x2C;
 const DWORD OAPI_KEY_X = 0x2D;
 const DWORD OAPI_KEY_C = 0x2E;
@@ -350,10 +369,23 @@ const DWORD OAPI_KEY_V = 0x2F;
 const DWORD OAPI_KEY_B = 0x30;
 const DWORD OAPI_KEY_N = 0x31;
 const DWORD OAPI_KEY_M = 0x32;
+const DWORD OAPI_KEY_COMMA = 0x33;
+const DWORD OAPI_KEY_PERIOD = 0x34;
+const DWORD OAPI_KEY_SLASH = 0x35;
 const DWORD OAPI_KEY_RSHIFT = 0x36;
 const DWORD OAPI_KEY_MULTIPLY = 0x37;
 const DWORD OAPI_KEY_LALT = 0x38;
+const DWORD OAPI_KEY_SPACE = 0x39;
+const DWORD OAPI_KEY_F1 = 0x3B;
+const DWORD OAPI_KEY_F2 = 0x3C;
 const DWORD OAPI_KEY_F3 = 0x3D;
+const DWORD OAPI_KEY_F4 = 0x3E;
+const DWORD OAPI_KEY_F5 = 0x3F;
+const DWORD OAPI_KEY_F6 = 0x40;
+const DWORD OAPI_KEY_F7 = 0x41;
+const DWORD OAPI_KEY_F8 = 0x42;
+const DWORD OAPI_KEY_F9 = 0x43;
+const DWORD OAPI_KEY_F10 = 0x44;
 const DWORD OAPI_KEY_NUMPAD7 = 0x47;
 const DWORD OAPI_KEY_NUMPAD8 = 0x48;
 const DWORD OAPI_KEY_NUMPAD9 = 0x49;
@@ -367,9 +399,22 @@ const DWORD OAPI_KEY_NUMPAD2 = 0x50;
 const DWORD OAPI_KEY_NUMPAD3 = 0x51;
 const DWORD OAPI_KEY_NUMPAD0 = 0x52;
 const DWORD OAPI_KEY_DECIMAL = 0x53;
+const DWORD OAPI_KEY_F11 = 0x57;
+const DWORD OAPI_KEY_F12 = 0x58;
+const DWORD OAPI_KEY_NUMPADENTER = 0x9C;
 const DWORD OAPI_KEY_RCONTROL = 0x9D;
 const DWORD OAPI_KEY_DIVIDE = 0xB5;
 const DWORD OAPI_KEY_RALT = 0xB8;
+const DWORD OAPI_KEY_HOME = 0xC7;
+const DWORD OAPI_KEY_UP = 0xC8;
+const DWORD OAPI_KEY_PRIOR = 0xC9;
+const DWORD OAPI_KEY_LEFT = 0xCB;
+const DWORD OAPI_KEY_RIGHT = 0xCD;
+const DWORD OAPI_KEY_END = 0xCF;
+const DWORD OAPI_KEY_DOWN = 0xD0;
+const DWORD OAPI_KEY_NEXT = 0xD1;
+const DWORD OAPI_KEY_INSERT = 0xD2;
+const DWORD OAPI_KEY_DELETE = 0xD3;
 
 // ---------------------------------------------------------------------------
 // Free functions of the API.

@@ -120,6 +120,16 @@ class OAPIFUNC VESSEL {
     void GlobalRot(const VECTOR3& loc, VECTOR3& glob) const;  // rotation only
     DWORD GetADCtrlMode() const;
     void SetADCtrlMode(DWORD mode);
+    // Navigation modes (NAVMODE_KILLROT, ...), the host's automatic programmes;
+    // the calls that change one answer false when it was so already or is not
+    // flown here. Hold altitude keeps the altitude it was started at, or the
+    // one given to SetHoverHoldAltitude.
+    bool ActivateNavmode(int mode);
+    bool DeactivateNavmode(int mode);
+    bool ToggleNavmode(int mode);
+    bool GetNavmodeState(int mode);
+    bool GetHoverHoldAltitude(double& target_m, bool& aboveGround);  // false: the mode is off
+    void SetHoverHoldAltitude(double target_m, bool aboveGround);
     void GetStatus(VESSELSTATUS& status) const;
     void GetStatusEx(void* status) const;  // VESSELSTATUS2 with version 2
     void DefSetState(const VESSELSTATUS* status);

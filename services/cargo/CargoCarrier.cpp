@@ -14,6 +14,28 @@ constexpr int kGrappleRange = 15;             // [m]
 constexpr double kReleaseSpeed = 0.1;         // 20 N per kg along the cargo's y, one step
 constexpr int kAnySlot = -1;
 
+// Engines to fly it with the host's keys: a hover engine of twice its loaded
+// weight, a main engine and a retro engine, and rotation thrusters in pairs
+// 2 m from the centre.
+constexpr double kFuel = 1500.0;            // [kg]
+constexpr double kIsp = 200000.0;           // [m/s]: hovering burns 0.4 kg/s
+constexpr double kHoverThrust = 150000.0;   // [N]
+constexpr double kMainThrust = 15000.0;     // [N] each way
+constexpr double kAttitudeThrust = 1500.0;  // [N] each thruster
+constexpr double kAttitudeArm = 2.0;        // [m]
+
+// A rotation group: two thrusters, each at pos pushing along dir, and the
+// opposite group with both mirrored.
+struct RotationPair {
+    THGROUP_TYPE group, opposite;
+    VECTOR3 pos, dir;  // the first thruster; the second sits at -pos pushing -dir
+};
+const RotationPair kRotation[] = {
+    {THGROUP_ATT_PITCHUP, THGROUP_ATT_PITCHDOWN, {{0, 0, kAttitudeArm}}, {{0, 1, 0}}},
+    {THGROUP_ATT_BANKRIGHT, THGROUP_ATT_BANKLEFT, {{kAttitudeArm, 0, 0}}, {{0, -1, 0}}},
+    {THGROUP_ATT_YAWRIGHT, THGROUP_ATT_YAWLEFT, {{0, 0, kAttitudeArm}}, {{1, 0, 0}}},
+};
+
 struct SlotLayout {
     VECTOR3 position;  // [m] carrier frame
     VECTOR3 rotation;  // [deg] about x, y, z
@@ -41,6 +63,7 @@ void CargoCarrier::clbkSetClassCaps(FILEHANDLE) {
         SetPMI(_V(2.0, 2.5, 1.5));
         SetTouchdownPoints(_V(0, -kGearHeight, 2), _V(-1.5, -kGearHeight, -1.5),
                            _V(1.5, -kGearHeight, -1.5));
+        SetUpEngines();
 
         cargo.Bind(GetHandle());
         int slot = 0;
@@ -54,6 +77,26 @@ void CargoCarrier::clbkSetClassCaps(FILEHANDLE) {
         cargo.SetGrappleRange(kGrappleRange);
         cargo.SetReleaseOrigin(_V(6, 0, 0));
     });
+}
+
+void CargoCarrier::SetUpEngines() {
+    PROPELLANT_HANDLE tank = CreatePropellantResource(kFuel);
+    THRUSTER_HANDLE hover = CreateThruster(_V(0, 0, 0), _V(0, 1, 0), kHoverThrust, tank, kIsp);
+    CreateThrusterGroup(&hover, 1, THGROUP_HOVER);
+    THRUSTER_HANDLE main = CreateThruster(_V(0, 0, -3), _V(0, 0, 1), kMainThrust, tank, kIsp);
+    CreateThrusterGroup(&main, 1, THGROUP_MAIN);
+    THRUSTER_HANDLE retro = CreateThruster(_V(0, 0, 3), _V(0, 0, -1), kMainThrust, tank, kIsp);
+    CreateThrusterGroup(&retro, 1, THGROUP_RETRO);
+    for (const RotationPair& r : kRotation) {
+        const VECTOR3 back = _V(-r.pos.x, -r.pos.y, -r.pos.z);
+        const VECTOR3 against = _V(-r.dir.x, -r.dir.y, -r.dir.z);
+        THRUSTER_HANDLE one[2] = {CreateThruster(r.pos, r.dir, kAttitudeThrust, tank, kIsp),
+                                  CreateThruster(back, against, kAttitudeThrust, tank, kIsp)};
+        THRUSTER_HANDLE other[2] = {CreateThruster(r.pos, against, kAttitudeThrust, tank, kIsp),
+                                    CreateThruster(back, r.dir, kAttitudeThrust, tank, kIsp)};
+        CreateThrusterGroup(one, 2, r.group);
+        CreateThrusterGroup(other, 2, r.opposite);
+    }
 }
 
 // The cargo lines follow the host's standard items.

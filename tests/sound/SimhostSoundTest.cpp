@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -136,11 +137,18 @@ TEST(SimhostSound, WithoutTheServiceHelicoptersFlySilentlyAndLogWhy) {
     EXPECT_FALSE(std::filesystem::exists(run.Path("Audrix_Log.txt")));
 }
 
-TEST(SimhostSound, AMissingServiceLibraryStopsTheRun) {
+// Missing from the simulator directory, the service is simhost's own, and a
+// warning says so; one that is there but no library stops the run.
+TEST(SimhostSound, AMissingServiceIsSimhostsOwnAndABrokenOneStopsTheRun) {
     SimhostRun run;
     std::filesystem::path root = CopyOfSimRoot(run);
     std::filesystem::remove(root / "Modules" / "Audrix.so");
     run.Write("heli.scn", Scenario({"H1"}));
+    EXPECT_EQ(run.Run("run heli.scn --quiet --until 1 --root " + root.string()), 0) << run.err;
+    EXPECT_TRUE(Has(run.err, "the sound service is not in the simulator directory's Modules: "
+                             "simhost's stand-in "))
+        << run.err;
+    std::ofstream(root / "Modules" / "Audrix.so") << "not a library\n";
     EXPECT_EQ(run.Run("run heli.scn --quiet --until 1 --root " + root.string()), 2);
     EXPECT_TRUE(Has(run.err, "cannot load the sound service Modules\\Audrix.dll")) << run.err;
     EXPECT_TRUE(Has(run.err, "--no-sound")) << run.err;

@@ -17,6 +17,7 @@
 #include "physics/PhysicalParams.h"
 #include "physics/Propulsion.h"
 #include "physics/KeptLandedPose.h"
+#include "physics/Navmodes.h"
 #include "physics/TouchdownPlane.h"
 #include "ui/Cockpit.h"
 #include "visual/Animation.h"
@@ -59,6 +60,7 @@ class Vessel {
     // Its landed pose in the planet frame, kept while it stands at one place.
     mutable physics::KeptLandedPose keptLandedPose;
     Propulsion propulsion;
+    physics::NavmodeState navmodes;
     Aerodynamics aero;
     Attachments attach;
     MeshSet meshes;

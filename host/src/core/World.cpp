@@ -12,6 +12,7 @@
 #include "physics/Ground.h"
 #include "physics/VectorMath.h"
 #include "physics/Integrator.h"
+#include "physics/Navmodes.h"
 #include "ui/Frame.h"
 #include "ui/UiState.h"
 
@@ -89,6 +90,9 @@ Module* World::LoadModule(const std::string& name, std::string& error) {
     if (it != modules_.end()) return it->second.get();
     std::unique_ptr<Module> m = Module::Load(name, error);
     if (!m) return nullptr;
+    if (!m->OwnPath().empty())
+        Warn("module " + name + " is not in the simulator directory's Modules: simhost's own " +
+             m->OwnPath() + " stands in");
     Module* raw = m.get();
     modules_.emplace(name, std::move(m));
     return raw;
@@ -317,6 +321,7 @@ void World::Step() {
     for (ObjectId id : ids) {
         if (VESSEL2* cb = CallbacksOf(id)) cb->clbkPreStep(simt_, dt, Mjd());
     }
+    physics::RunNavmodes(*this, dt);
     physics::Integrate(*this, dt);
     simt_ = stepsBase_ + static_cast<double>(++stepsOfLength_) * dt;
     TurnPlanetTo(simt_);

@@ -5,14 +5,13 @@
 #include <algorithm>
 
 #include "core/World.h"
+#include "physics/Navmodes.h"
 #include "scenario/ScenarioIo.h"
 #include "ui/InputBox.h"
 #include "ui/KeyNames.h"
 
 namespace host::ui {
 namespace {
-
-constexpr double kFineAttitude = 0.1;  // Ctrl: a tenth of the power
 
 struct ModifierRow {
     DWORD code;
@@ -39,6 +38,17 @@ constexpr AttitudeRow kAttitude[] = {
     {OAPI_KEY_NUMPAD4, THGROUP_ATT_BANKLEFT, THGROUP_USER},
     {OAPI_KEY_NUMPAD6, THGROUP_ATT_BANKRIGHT, THGROUP_ATT_FORWARD},
     {OAPI_KEY_NUMPAD9, THGROUP_USER, THGROUP_ATT_BACK},
+};
+
+// The simulator's navigation mode keys.
+struct NavmodeKeyRow {
+    DWORD code;
+    int mode;
+};
+constexpr NavmodeKeyRow kNavmodeKeys[] = {
+    {OAPI_KEY_NUMPAD5, NAVMODE_KILLROT},
+    {OAPI_KEY_L, NAVMODE_HLEVEL},
+    {OAPI_KEY_A, NAVMODE_HOLDALT},
 };
 
 bool Held(std::span<const DWORD> held, DWORD a, DWORD b) {
@@ -75,6 +85,8 @@ bool ModifierByName(std::string_view name, DWORD& code) {
 bool Keyboard::Press(DWORD code, std::span<const DWORD> held, std::string& error) {
     const std::string key = KeyName(code);
     const std::string mods = ModifierNames(held);
+    lastPressed_ = code;
+    lastToHost_ = false;
     if (InputBoxOpen(world_)) {
         // While an input box is open the keyboard belongs to the box.
         world_.Emit(
@@ -97,6 +109,7 @@ bool Keyboard::Press(DWORD code, std::span<const DWORD> held, std::string& error
     const int consumed = focus->Interface2()->clbkConsumeBufferedKey(code, true, kstate);
     if (!consumed) {
         world_.Emit(world_.MakeEvent("key-passed").Str("vessel", vessel).Str("key", key));
+        lastToHost_ = true;
         if (!HostKey(code, Held(held, OAPI_KEY_LCONTROL, OAPI_KEY_RCONTROL), error)) return false;
     }
     // The handler may have deleted the vessel; the release goes only to one that is still there.
@@ -107,8 +120,38 @@ bool Keyboard::Press(DWORD code, std::span<const DWORD> held, std::string& error
     return true;
 }
 
+void Keyboard::Hold(DWORD code, std::span<const DWORD> held) {
+    Vessel* focus = world_.Focus();
+    if (!focus || Holding(code)) return;
+    down_.push_back({code, std::vector<DWORD>(held.begin(), held.end()), focus->Id(),
+                     lastPressed_ == code && lastToHost_});
+}
+
+void Keyboard::Release(DWORD code) {
+    std::erase_if(down_, [code](const Down& d) { return d.code == code; });
+}
+
+bool Keyboard::Holding(DWORD code) const {
+    return std::any_of(down_.begin(), down_.end(),
+                       [code](const Down& d) { return d.code == code; });
+}
+
+std::vector<DWORD> Keyboard::HeldKeys() const {
+    std::vector<DWORD> codes;
+    for (const Down& d : down_) codes.push_back(d.code);
+    return codes;
+}
+
+bool Keyboard::ActsWhileHeld(DWORD code, std::span<const DWORD> held) const {
+    const bool ctrl = Held(held, OAPI_KEY_LCONTROL, OAPI_KEY_RCONTROL);
+    if (code == OAPI_KEY_NUMPAD0 || code == OAPI_KEY_DECIMAL) return true;
+    if (code == OAPI_KEY_ADD || code == OAPI_KEY_SUBTRACT) return ctrl;
+    return std::any_of(std::begin(kAttitude), std::end(kAttitude),
+                       [code](const AttitudeRow& row) { return row.code == code; });
+}
+
 bool Keyboard::HostKey(DWORD code, bool ctrl, std::string& error) {
-    if (FlightKey(code, ctrl)) return true;
+    if (FlightKey(code, ctrl, 0.0)) return true;
     if (!ctrl && code == OAPI_KEY_T) world_.SetTimeWarp(world_.TimeWarp() * 10.0);
     if (!ctrl && code == OAPI_KEY_R) world_.SetTimeWarp(world_.TimeWarp() / 10.0);
     if (!ctrl && code == OAPI_KEY_F3) NextFocus();
@@ -125,20 +168,36 @@ bool Keyboard::HostKey(DWORD code, bool ctrl, std::string& error) {
             world_.Emit(world_.MakeEvent("pause").Bool("paused", world_.Paused()));
         }
     }
+    if (!ctrl) {
+        for (const NavmodeKeyRow& row : kNavmodeKeys) {
+            if (row.code != code) continue;
+            Vessel* focus = world_.Focus();
+            if (!focus || focus->Interface()->ToggleNavmode(row.mode)) return true;
+            error = focus->Name() + " has no thrusters to fly " + physics::NavmodeName(row.mode);
+            return false;
+        }
+    }
     return true;
 }
 
-bool Keyboard::FlightKey(DWORD code, bool ctrl) {
-    const double step = kThrottleRate_per_s * kPressHold_s;
-    if (!ctrl && code == OAPI_KEY_NUMPAD0) return Throttle(THGROUP_HOVER, step), true;
-    if (!ctrl && code == OAPI_KEY_DECIMAL) return Throttle(THGROUP_HOVER, -step), true;
-    if (ctrl && code == OAPI_KEY_ADD) return Throttle(THGROUP_MAIN, step), true;
-    if (ctrl && code == OAPI_KEY_SUBTRACT) return Throttle(THGROUP_MAIN, -step), true;
-    if (code == OAPI_KEY_DIVIDE) return translation_ = !translation_, true;
+// for_s 0: a tap. Otherwise the key is held for for_s more seconds.
+bool Keyboard::FlightKey(DWORD code, bool ctrl, double for_s) {
+    const bool tap = for_s == 0.0;
+    const double travel = kThrottleRate_per_s * (tap ? kThrottleTap_s : for_s);
+    const double hover = ctrl ? travel * kFineShare : travel;
+    if (code == OAPI_KEY_NUMPAD0) return Throttle(THGROUP_HOVER, hover), true;
+    if (code == OAPI_KEY_DECIMAL) return Throttle(THGROUP_HOVER, -hover), true;
+    if (ctrl && code == OAPI_KEY_ADD) return Throttle(THGROUP_MAIN, travel), true;
+    if (ctrl && code == OAPI_KEY_SUBTRACT) return Throttle(THGROUP_MAIN, -travel), true;
+    if (code == OAPI_KEY_DIVIDE) {
+        if (tap) translation_ = !translation_;
+        return true;
+    }
     for (const AttitudeRow& row : kAttitude) {
         if (row.code != code) continue;
         const THGROUP_TYPE group = translation_ ? row.translation : row.rotation;
-        if (group != THGROUP_USER) Fire(group, ctrl ? kFineAttitude : 1.0);
+        if (group != THGROUP_USER)
+            Fire(group, ctrl ? kFineShare : 1.0, tap ? kAttitudeTap_s : for_s);
         return true;
     }
     return false;
@@ -151,18 +210,40 @@ void Keyboard::Throttle(THGROUP_TYPE group, double change) {
     v.SetThrusterGroupLevel(group, std::clamp(v.GetThrusterGroupLevel(group) + change, 0.0, 1.0));
 }
 
-void Keyboard::Fire(THGROUP_TYPE group, double level) {
+void Keyboard::Fire(THGROUP_TYPE group, double level, double for_s) {
     Vessel* focus = world_.Focus();
     if (!focus) return;
     focus->Interface()->SetThrusterGroupLevel(group, level);
-    const double until = world_.SimTime() + kPressHold_s;
+    const double until = world_.SimTime() + for_s;
     for (Firing& f : firing_) {
-        if (f.vessel == focus->Id() && f.group == group) return void(f.until_s = until);
+        if (f.vessel == focus->Id() && f.group == group)
+            return void(f.until_s = std::max(f.until_s, until));
     }
     firing_.push_back({focus->Id(), group, until});
 }
 
+bool Keyboard::OfferHeldKeys() {
+    Vessel* focus = world_.Focus();
+    if (!focus || !focus->Interface2()) return true;
+    char kstate[256] = {};
+    for (const Down& d : down_) {
+        kstate[d.code & 0xff] = static_cast<char>(0x80);
+        for (DWORD m : d.held) kstate[m & 0xff] = static_cast<char>(0x80);
+    }
+    return focus->Interface2()->clbkConsumeDirectKey(kstate) == 0;
+}
+
 void Keyboard::AfterStep() {
+    // Keys held on a vessel that has lost the focus are let go.
+    Vessel* focus = world_.Focus();
+    std::erase_if(down_, [focus](const Down& d) { return !focus || d.vessel != focus->Id(); });
+    if (!down_.empty() && OfferHeldKeys()) {
+        for (const Down& d : down_) {
+            if (d.toHost && ActsWhileHeld(d.code, d.held))
+                FlightKey(d.code, Held(d.held, OAPI_KEY_LCONTROL, OAPI_KEY_RCONTROL),
+                          world_.StepLength());
+        }
+    }
     const double now = world_.SimTime() + 1e-9;
     std::erase_if(firing_, [&](const Firing& f) {
         if (f.until_s > now) return false;
