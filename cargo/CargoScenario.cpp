@@ -11,10 +11,12 @@
 #include "GrappleResults.h"
 #include "BoundedNumber.h"
 #include "BoundedText.h"
+#include "WritableText.h"
 
 namespace {
 
 constexpr const char* kScenarioItem = "HOLK";
+constexpr size_t kItemNameSize = 8;
 constexpr const char* kLineStart = "HOLK @@";  // the item, exactly one blank, the marker
 constexpr const char* kItemMarker = "@@";
 constexpr size_t kMarkerLength = 2;
@@ -59,11 +61,12 @@ void CargoManager::WriteCargoState(FILEHANDLE scn) {
         }
         AppendText(line, sizeof line, item);
         if (std::strlen(line) > kWrittenLineLength) {
-            oapiWriteScenario_string(scn, kScenarioItem, line);
+            oapiWriteScenario_string(scn, WritableText<kItemNameSize>(kScenarioItem).get(), line);
             line[0] = '\0';
         }
     }
-    if (line[0]) oapiWriteScenario_string(scn, kScenarioItem, line);
+    if (line[0])
+        oapiWriteScenario_string(scn, WritableText<kItemNameSize>(kScenarioItem).get(), line);
 }
 
 int CargoManager::ReadCargoStateLine(char* line) {
@@ -135,7 +138,8 @@ char* CargoManager::ReadCargoItem(char* item) {
         return after;
     }
     if (!massRead) {
-        oapiWriteLog("HOLK: a cargo mass that is no number, the type's own mass taken");
+        oapiWriteLog(
+            Writable("HOLK: a cargo mass that is no number, the type's own mass taken").get());
         return after;
     }
     // A grappled cargo's own mass survives saving and loading, to the kilogram.

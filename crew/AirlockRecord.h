@@ -11,7 +11,7 @@
 #pragma once
 
 #include "CrewVesselRecord.h"
-#include "VesselAPI.h"
+#include "Orbitersdk.h"
 
 constexpr int kAirlockRecordCount = 100;  // records of the module-wide table
 constexpr int kEntrantNameSize = 40;

@@ -5,6 +5,7 @@
 
 #include "CrewManager.h"
 #include "CrewText.h"
+#include "WritableText.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ int CrewManager::WriteCrewState(FILEHANDLE scn) const {
         crew::FormatText(value, sizeof value, "%s-%s-%i-%i-%i", m.roleCode, m.name, m.age, m.pulse,
                          static_cast<int>(m.weight));
         crew::ReplaceChar(value, ' ', '_');
-        oapiWriteScenario_string(scn, kCrewItem, value);
+        oapiWriteScenario_string(scn, Writable(kCrewItem).get(), value);
     }
     return 1;
 }

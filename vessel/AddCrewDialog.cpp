@@ -8,9 +8,11 @@
 #include "AddCrewRecord.h"
 #include "BoundedText.h"
 #include "VEXA550.h"
+#include "WritableText.h"
 
 namespace {
 
+constexpr int kTitleSize = 64;      // the longest title has 54 characters
 constexpr int kInputBoxWidth = 30;  // [characters] visible in the box
 constexpr int kAgeMin = 5;          // [years] a typed age is clamped to 5..100
 constexpr int kAgeMax = 100;
@@ -72,8 +74,8 @@ void VEXA550::RunAddCrewDialog() {
     for (const DialogRow& row : kDialogRows) {
         if (addCrew.addCrewStep != row.from) continue;
         addCrew.addCrewStep = row.to;
-        oapiOpenInputBox(row.title, AddCrewInputCallback, nullptr, kInputBoxWidth,
-                         &addCrew.addCrewStep);
+        oapiOpenInputBox(WritableText<kTitleSize>(row.title).get(), AddCrewInputCallback, nullptr,
+                         kInputBoxWidth, &addCrew.addCrewStep);
         return;
     }
     if (addCrew.addCrewStep == kAddCrewRoleTaken) {

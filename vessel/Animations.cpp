@@ -4,6 +4,7 @@
 #include "Animations.h"
 
 #include <cstddef>
+#include <new>
 
 #include "VEXA550.h"
 
@@ -121,40 +122,41 @@ const AnimationRow kAnimations[kAnimationCount] = {
     {&VEXA550::animRotor, 0, 26, 6},
 };
 
-// Process-wide records: one slot of each kind per component, only one of them used.
-MGROUP_ROTATE gRotations[kAnimationComponentCount];
-MGROUP_TRANSLATE gTranslations[kAnimationComponentCount];
-bool gBuilt[kAnimationComponentCount];
+// Process-wide records: room for either kind per component, built in place on
+// first use (the host's record classes are made from their values only, and
+// have no empty state to start from). They are never destroyed.
+struct RecordRoom {
+    alignas(MGROUP_ROTATE) alignas(
+        MGROUP_TRANSLATE) unsigned char bytes[sizeof(MGROUP_ROTATE) > sizeof(MGROUP_TRANSLATE)
+                                                  ? sizeof(MGROUP_ROTATE)
+                                                  : sizeof(MGROUP_TRANSLATE)];
+};
+RecordRoom gRooms[kAnimationComponentCount];
+MGROUP_TRANSFORM* gRecords[kAnimationComponentCount];  // null until built
 int gBuiltCount = 0;
 
-MGROUP_TRANSFORM* Record(int k) {
-    if (kComponents[k].translation) return &gTranslations[k];
-    return &gRotations[k];
-}
-
-// Fills record k on its first use; a built record is never changed again.
+// Builds record k on its first use; a built record is never changed again.
 MGROUP_TRANSFORM* BuildRecord(int k) {
-    if (gBuilt[k]) return Record(k);
+    if (gRecords[k]) return gRecords[k];
     const ComponentRow& c = kComponents[k];
     const VECTOR3 v = _V(c.refOrShift.x, c.refOrShift.y, c.refOrShift.z);
+    void* room = gRooms[k].bytes;
     if (c.translation) {
-        gTranslations[k] = MGROUP_TRANSLATE(c.mesh, c.groups.groups, c.groups.count, v);
+        gRecords[k] = new (room) MGROUP_TRANSLATE(c.mesh, c.groups.groups, c.groups.count, v);
     } else {
         const float angle = static_cast<float>(c.angleDeg * kRadPerDeg);
-        gRotations[k] = MGROUP_ROTATE(c.mesh, c.groups.groups, c.groups.count, v,
-                                      _V(c.axis.x, c.axis.y, c.axis.z), angle);
+        gRecords[k] = new (room) MGROUP_ROTATE(c.mesh, c.groups.groups, c.groups.count, v,
+                                               _V(c.axis.x, c.axis.y, c.axis.z), angle);
     }
-    gBuilt[k] = true;
     ++gBuiltCount;
-    return Record(k);
+    return gRecords[k];
 }
 
 }  // namespace
 
 const MGROUP_TRANSFORM* AnimationTransformRecord(int component) {
-    if (component < 0 || component >= kAnimationComponentCount || !gBuilt[component])
-        return nullptr;
-    return Record(component);
+    if (component < 0 || component >= kAnimationComponentCount) return nullptr;
+    return gRecords[component];
 }
 
 int AnimationRecordsBuilt() {
