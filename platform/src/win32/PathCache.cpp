@@ -15,7 +15,7 @@
 namespace platform::cache {
 namespace {
 
-constexpr size_t kMaxEntries = 4096;  // a bound against runaway growth; then start afresh
+constexpr size_t kMaxEntries = 4096;            // a bound against runaway growth; then start afresh
 constexpr uint64_t kTicksPerSecond = 10000000;  // FILETIME counts 100 ns ticks
 constexpr uint64_t kRacyAgeTicks = 2 * kTicksPerSecond;
 
