@@ -19,7 +19,7 @@ constexpr int kHudTextSize = 256;  // a HUD line holds at most 255 characters
 constexpr int kBeaconCount = 5;
 constexpr int kCrewSeats = 6;  // seats of the helicopter
 
-class VEXA550 final : public VESSEL2 {
+class VEXA550 : public VESSEL2 {
   public:
     VEXA550(OBJHANDLE hVessel, int flightmodel);
 
