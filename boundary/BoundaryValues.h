@@ -16,6 +16,7 @@
 #include <type_traits>
 
 #include "Orbitersdk.h"
+#include "RecordFormat.h"
 
 namespace boundary {
 
@@ -262,5 +263,65 @@ template <class T>
 uint64_t HandleValue(T* p) {
     return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p));
 }
+
+// Writes the values a Fields walk meets.
+class Writer {
+  public:
+    // handles: how a handle's value is written (as it is, by default).
+    explicit Writer(LineWriter& w, uint64_t (*handles)(uint64_t) = nullptr)
+        : w_(w), handles_(handles) {}
+
+    template <class T>
+    void Num(const T& v) {
+        if constexpr (std::is_same_v<T, bool>) {
+            w_.Bool(v);
+        } else if constexpr (std::is_same_v<T, double>) {
+            w_.Double(v);
+        } else if constexpr (std::is_same_v<T, float>) {
+            w_.Float(v);
+        } else if constexpr (std::is_enum_v<T>) {
+            w_.Int(static_cast<int64_t>(v));
+        } else if constexpr (std::is_signed_v<T>) {
+            w_.Int(static_cast<int64_t>(v));
+        } else {
+            w_.UInt(static_cast<uint64_t>(v));
+        }
+    }
+    template <class T>
+    void Handle(T* const& p) {
+        const uint64_t v = HandleValue(p);
+        w_.Handle(handles_ ? handles_(v) : v);
+    }
+    template <class T>
+    void Value(const T& v) {
+        if constexpr (Number<T>) {
+            Num(v);
+        } else {
+            Fields(*this, const_cast<T&>(v));
+        }
+    }
+    template <class T>
+    void Deref(T* const& p) {
+        if (!p) {
+            w_.Null();
+            return;
+        }
+        w_.Present();
+        Value(*p);
+    }
+    template <class T, class N, class F>
+    void Array(T* const& p, N count, F&& each) {
+        if (!p) {
+            w_.Null();
+            return;
+        }
+        w_.Present();
+        for (N i = 0; i < count; ++i) each(p[i]);
+    }
+
+  private:
+    LineWriter& w_;
+    uint64_t (*handles_)(uint64_t);
+};
 
 }  // namespace boundary

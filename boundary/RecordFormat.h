@@ -29,6 +29,7 @@
 //   s!           a null text
 //   x:0a1b...    bytes, in hex
 //   n  / *       a null or a present pointer to a value (its fields follow)
+//   =            the result follows (after what was written through parameters)
 #pragma once
 
 #include <cstdint>

@@ -37,62 +37,6 @@ uint64_t StableHandle(T* p) {
     return StableHandle(HandleValue(p));
 }
 
-// Writes the values a Fields walk meets.
-class Writer {
-  public:
-    explicit Writer(LineWriter& w) : w_(w) {}
-
-    template <class T>
-    void Num(const T& v) {
-        if constexpr (std::is_same_v<T, bool>) {
-            w_.Bool(v);
-        } else if constexpr (std::is_same_v<T, double>) {
-            w_.Double(v);
-        } else if constexpr (std::is_same_v<T, float>) {
-            w_.Float(v);
-        } else if constexpr (std::is_enum_v<T>) {
-            w_.Int(static_cast<int64_t>(v));
-        } else if constexpr (std::is_signed_v<T>) {
-            w_.Int(static_cast<int64_t>(v));
-        } else {
-            w_.UInt(static_cast<uint64_t>(v));
-        }
-    }
-    template <class T>
-    void Handle(T* const& p) {
-        w_.Handle(StableHandle(p));
-    }
-    template <class T>
-    void Value(const T& v) {
-        if constexpr (Number<T>) {
-            Num(v);
-        } else {
-            Fields(*this, const_cast<T&>(v));
-        }
-    }
-    template <class T>
-    void Deref(T* const& p) {
-        if (!p) {
-            w_.Null();
-            return;
-        }
-        w_.Present();
-        Value(*p);
-    }
-    template <class T, class N, class F>
-    void Array(T* const& p, N count, F&& each) {
-        if (!p) {
-            w_.Null();
-            return;
-        }
-        w_.Present();
-        for (N i = 0; i < count; ++i) each(p[i]);
-    }
-
-  private:
-    LineWriter& w_;
-};
-
 template <class F>
 struct Trampolines;
 
@@ -102,7 +46,7 @@ class Call {
   public:
     // mark: '>' into the module, ':' out of it.
     Call(char mark, const char* name, const char* kinds)
-        : mark_(mark), on_(Recording()), w_(line_) {
+        : mark_(mark), on_(Recording()), w_(line_, &StableHandle) {
         if (!on_) return;
         line_.Mark(mark);
         char head[160];
@@ -219,6 +163,7 @@ class Call {
     template <class R>
     void Result(const R& r) {
         if (!on_) return;
+        line_.Word("=");
         if constexpr (kIsText<R>) {
             line_.Handle(StableHandle(r));
             line_.Text(r);

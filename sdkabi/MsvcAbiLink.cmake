@@ -4,8 +4,14 @@
 # import library of the simulator is made from the module's own objects: every
 # name they leave undefined that neither they nor the runtime define is one the
 # simulator must export (tools/sdkabi/orbiter_imports.py writes its .def).
-add_library(sdkabi_runtime STATIC ${CMAKE_CURRENT_LIST_DIR}/runtime/LibraryStart.cpp
-                                  ${CMAKE_CURRENT_LIST_DIR}/runtime/CppSupport.cpp)
+# The entry points of a DLL and of a console program, their static
+# initialisers and exit lists, and the C++ headers' needs; the linker takes
+# from it what an image uses.
+add_library(sdkabi_runtime STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/runtime/StaticInit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/runtime/LibraryStart.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/runtime/ProgramStart.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/runtime/CppSupport.cpp)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_program(VEXA_LLVM_NM NAMES llvm-nm llvm-nm-14 REQUIRED)
 find_program(VEXA_LLVM_DLLTOOL NAMES llvm-dlltool llvm-dlltool-14 REQUIRED)
@@ -32,6 +38,24 @@ add_custom_target(orbiter_import_library DEPENDS ${orbiter_lib})
 add_dependencies(VEXA550 orbiter_import_library)
 target_link_libraries(VEXA550 PRIVATE sdkabi_runtime ${orbiter_lib} ${VEXA_MSVC_ABI_RUNTIME_LIBS})
 # The DLL starts at the runtime's entry; no default library of Visual Studio's.
-target_link_options(VEXA550 PRIVATE -fuse-ld=lld -nostdlib LINKER:/nodefaultlib
-                    LINKER:/entry:_DllMainCRTStartup@12 LINKER:/safeseh:no
+set(VEXA_MSVC_ABI_LINK -fuse-ld=lld -nostdlib -Wno-unused-command-line-argument
+    LINKER:/nodefaultlib LINKER:/safeseh:no)
+target_link_options(VEXA550 PRIVATE ${VEXA_MSVC_ABI_LINK} LINKER:/entry:_DllMainCRTStartup@12
                     LINKER:/map:${CMAKE_BINARY_DIR}/VEXA550.map)
+
+# How clang compiles against the SDK here, for the tools that ask it about the
+# SDK's declarations (the test host's generator, the import and vtable checks).
+separate_arguments(toolchain_flags UNIX_COMMAND "${CMAKE_CXX_FLAGS}")
+set(sdk_clang_flags --target=${CMAKE_CXX_COMPILER_TARGET} ${toolchain_flags} -std=c++20
+    -Wno-everything -include ${CMAKE_SOURCE_DIR}/sdkabi/include/OrbiterSdkPrelude.h
+    -isystem ${sdk_include} -I${CMAKE_BINARY_DIR}/sdk-case)
+foreach(dir vessel crew cargo sound common platform/include)
+  list(APPEND sdk_clang_flags -I${CMAKE_SOURCE_DIR}/${dir})
+endforeach()
+list(JOIN sdk_clang_flags "\n" sdk_clang_text)
+file(WRITE ${CMAKE_BINARY_DIR}/sdk-clang-flags.txt "${sdk_clang_text}\n")
+
+option(VEXA_SDKABI_TESTHOST "Build the test host orbiter.exe that replays a boundary record" ON)
+if(VEXA_SDKABI_TESTHOST)
+  include(${CMAKE_CURRENT_LIST_DIR}/testhost/TestHost.cmake)
+endif()

@@ -179,17 +179,41 @@ OVERRIDES = {
     ("VESSEL2::clbkConsumeBufferedKey", 2): "bytes:256",
     ("VESSEL2::clbkConsumeDirectKey", 0): "bytes:256",
     ("VESSEL2::clbkVCMouseEvent", 2): "in",
+    ("oapiGetObjectName", 1): "buffer:2",
 }
-
-INTEGER = re.compile(r"^(const )?(unsigned |signed )?(int|long|short|DWORD|UINT|WORD|size_t)$")
-
 
 def param_rule(f, index):
     """The override of parameter index of f, or None for its type's own role."""
-    rule = OVERRIDES.get((f.qualified, index))
-    if rule:
-        return rule
-    ptype = f.params[index][0].replace(" ", "")
-    if ptype == "char*" and index + 1 < len(f.params) and INTEGER.match(f.params[index + 1][0]):
-        return f"buffer:{index + 1}"  # oapiGetObjectName(h, name, n)
-    return None
+    return OVERRIDES.get((f.qualified, index))
+
+
+def arg_statements(f, before):
+    """The statements that pass each parameter of f to a Call (the recorder's or
+    the replay's, which share their methods' names), before or after the call."""
+    lines = []
+    for i, (t, _) in enumerate(f.params):
+        rule = param_rule(f, i)
+        p = f"boundary::Id<{t}>"
+        if rule is None:
+            lines.append(f"c.{'Arg' if before else 'Post'}<{p}>(a{i});")
+        elif rule == "in":
+            if before:
+                lines.append(f"c.ArgIn<{p}>(a{i});")
+        elif rule.startswith("array:"):
+            if before:
+                lines.append(f"c.ArgArray<{p}>(a{i}, a{rule[6:]});")
+        elif rule.startswith("as:"):
+            if before:
+                lines.append(f"c.ArgAs<{rule[3:]}>(a{i});")
+        elif rule.startswith("inout:"):
+            target = rule[6:]
+            lines.append(f"c.{'ArgAs' if before else 'PostAs'}<{target}>(a{i});")
+        elif rule.startswith("bytes:"):
+            if before:
+                lines.append(f"c.ArgBytes(a{i}, {rule[6:]});")
+        elif rule.startswith("buffer:"):
+            if not before:
+                lines.append(f"c.PostBuffer(a{i}, a{rule[7:]});")
+        else:
+            raise ValueError(f"unknown rule {rule} for {f.qualified}")
+    return lines

@@ -38,37 +38,6 @@ def kinds_expr(f):
     return "boundary::Kinds<" + ", ".join(f"boundary::Id<{t}>" for t, _ in f.params) + ">::text"
 
 
-def record_args(f, before):
-    """The statements that record the parameters, before or after the call."""
-    lines = []
-    for i, (t, _) in enumerate(f.params):
-        rule = apidecls.param_rule(f, i)
-        p = f"boundary::Id<{t}>"
-        if rule is None:
-            lines.append(f"c.{'Arg' if before else 'Post'}<{p}>(a{i});")
-        elif rule == "in":
-            if before:
-                lines.append(f"c.ArgIn<{p}>(a{i});")
-        elif rule.startswith("array:"):
-            if before:
-                lines.append(f"c.ArgArray<{p}>(a{i}, a{rule[6:]});")
-        elif rule.startswith("as:"):
-            if before:
-                lines.append(f"c.ArgAs<{rule[3:]}>(a{i});")
-        elif rule.startswith("inout:"):
-            target = rule[6:]
-            lines.append(f"c.{'ArgAs' if before else 'PostAs'}<{target}>(a{i});")
-        elif rule.startswith("bytes:"):
-            if before:
-                lines.append(f"c.ArgBytes(a{i}, {rule[6:]});")
-        elif rule.startswith("buffer:"):
-            if not before:
-                lines.append(f"c.PostBuffer(a{i}, a{rule[7:]});")
-        else:
-            raise ValueError(f"unknown rule {rule} for {f.qualified}")
-    return lines
-
-
 def self_type(f):
     if not f.is_member:
         return None
@@ -92,13 +61,13 @@ def wrapper(index, name, f):
     call = f"{real}({arg_names(len(f.params), st is not None)})"
     body = [f'boundary::Call c(\':\', "{f.qualified}", {kinds_expr(f)});']
     body += self_record(f)
-    body += record_args(f, True)
+    body += apidecls.arg_statements(f, True)
     body.append("c.Begin();")
     if ret == "void":
         body.append(call + ";")
     else:
         body.append(f"boundary::Id<{ret}> r = {call};")
-    body += record_args(f, False)
+    body += apidecls.arg_statements(f, False)
     if ret != "void":
         body.append("c.Result(r);")
     body.append("c.End();")
@@ -120,7 +89,7 @@ def hook(index, f):
     fn = f"boundary::Id<{ret} (*)({', '.join(['VESSEL2*'] + [t for t, _ in f.params])})>"
     body = [f'boundary::Call c(\'>\', "VESSEL2::{f.name}", {kinds_expr(f)});',
             "c.Self(static_cast<const VESSEL*>(self));"]
-    body += record_args(f, True)
+    body += apidecls.arg_statements(f, True)
     body.append("c.Begin();")
     body.append(f"static const std::ptrdiff_t slot = boundary::VirtualSlot({member}(&VESSEL2::{f.name}));")
     call = f"reinterpret_cast<{fn}>(boundary::OriginalSlot(self, slot))({arg_names(len(f.params), True)})"
@@ -128,7 +97,7 @@ def hook(index, f):
         body.append(call + ";")
     else:
         body.append(f"boundary::Id<{ret}> r = {call};")
-    body += record_args(f, False)
+    body += apidecls.arg_statements(f, False)
     if ret != "void":
         body.append("c.Result(r);")
     body.append("c.End();")
