@@ -29,8 +29,9 @@ add_custom_command(OUTPUT ${orbiter_def} ${orbiter_lib}
           --module $<TARGET_OBJECTS:vexa550_entry> ${module_archives}
           --runtime ${VEXA_MSVC_ABI_RUNTIME_LIBS}
   COMMAND ${VEXA_LLVM_DLLTOOL} -m i386 -d ${orbiter_def} -l ${orbiter_lib}
-  DEPENDS ${CMAKE_SOURCE_DIR}/tools/sdkabi/orbiter_imports.py $<TARGET_OBJECTS:vexa550_entry>
-          ${module_parts}
+  # The entry object's own target orders it; its source reruns the command.
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/sdkabi/orbiter_imports.py vexa550_entry
+          ${CMAKE_SOURCE_DIR}/vessel/ModuleEntry.cpp ${module_parts}
   COMMENT "The simulator's import library, from the names the module imports"
   VERBATIM COMMAND_EXPAND_LISTS)
 add_custom_target(orbiter_import_library DEPENDS ${orbiter_lib})

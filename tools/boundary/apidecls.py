@@ -153,10 +153,15 @@ def find(api, mangled):
 
 
 def filters_for(names):
-    """Name filters that cover the given undecorated function names."""
+    """Name filters that cover the given undecorated function names: a member's
+    class, a free function's lower-case prefix ("oapi"), else its name."""
     out = set()
     for n in names:
-        out.add(n.split("::")[0] if "::" in n else n)
+        if "::" in n:
+            out.add(n.split("::")[0])
+        else:
+            m = re.match(r"^[a-z]+(?=[A-Z_])", n)
+            out.add(m.group(0) if m else n)
     return sorted(out)
 
 

@@ -21,14 +21,21 @@ DEFAULT_STEPS = 100
 DEFAULT_DT = "0.05"
 
 
+def copy_data(simroot, root):
+    """The folders of a simulator directory but its modules, copied: a run
+    writes into its own (the crew service's hand-over files, the sound log)."""
+    for entry in os.listdir(simroot):
+        path = os.path.join(simroot, entry)
+        if entry != "Modules" and os.path.isdir(path):
+            shutil.copytree(path, os.path.join(root, entry), symlinks=True)
+
+
 def make_root(build, work):
     """A simulator directory in work: the build's folders, the recording module."""
     simroot = os.path.join(build, "simroot")
     root = os.path.join(work, "root")
     os.makedirs(os.path.join(root, "Modules"))
-    for entry in os.listdir(simroot):
-        if entry != "Modules":
-            os.symlink(os.path.join(simroot, entry), os.path.join(root, entry))
+    copy_data(simroot, root)
     for module in os.listdir(os.path.join(simroot, "Modules")):
         os.symlink(os.path.join(simroot, "Modules", module), os.path.join(root, "Modules", module))
     os.remove(os.path.join(root, "Modules", "VEXA550.so"))
