@@ -12,7 +12,8 @@ testhost/orbiter.exe, testhost/Modules/Kvor.dll). The test host runs in a
 simulator directory of its own with the same files as the recording's and the
 crew service's table in Modules. Wine's prefix is the caller's (WINEPREFIX).
 Prints the replay's summary; exits 1 when the module's calls differ from the
-record's.
+record's. The comparison is then shown to see a difference: a copy of the
+record whose class set-up has the size one bit off must fail, at that line.
 """
 import argparse
 import os
@@ -27,6 +28,27 @@ import record_run  # noqa: E402
 
 def windows_path(path):
     return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+def replay(sdkabi, root, record, log=None):
+    cmd = ["wine", os.path.abspath(os.path.join(sdkabi, "testhost", "orbiter.exe")),
+           windows_path(os.path.join(sdkabi, "VEXA550.dll")), windows_path(record)]
+    if log:
+        cmd.append(windows_path(log))
+    return subprocess.run(cmd, cwd=root, capture_output=True, text=True)
+
+
+def one_bit_off(record, out):
+    """A copy of record with the last bit of the size in SetSize flipped; its line number."""
+    lines = open(record).read().split("\n")
+    for i, line in enumerate(lines):
+        if line.startswith(": VESSEL::SetSize(d) "):
+            head, bits = line.rsplit(" d:", 1)
+            lines[i] = f"{head} d:{int(bits, 16) ^ 1:x}"
+            with open(out, "w") as f:
+                f.write("\n".join(lines))
+            return i + 1
+    raise RuntimeError("no SetSize in the record")
 
 
 def main():
@@ -49,17 +71,21 @@ def main():
         record_run.copy_data(os.path.join(os.path.abspath(args.build), "simroot"), root)
         shutil.copy(os.path.join(args.sdkabi, "testhost", "Modules", "Kvor.dll"),
                     os.path.join(root, "Modules", "Kvor.dll"))
-        log = os.path.join(work, "replay.txt")
-        cmd = ["wine", os.path.abspath(os.path.join(args.sdkabi, "testhost", "orbiter.exe")),
-               windows_path(os.path.join(args.sdkabi, "VEXA550.dll")), windows_path(record),
-               windows_path(log)]
-        run = subprocess.run(cmd, cwd=root, capture_output=True, text=True)
+        run = replay(args.sdkabi, root, record, os.path.join(work, "replay.txt"))
         sys.stdout.write(run.stdout)
         if run.returncode != 0:
             sys.stdout.write(run.stderr)
             print(f"wine_replay: the module's calls differ from the record (record and replay in "
                   f"{work})" if args.keep else "wine_replay: the module's calls differ from the record")
             return 1
+        altered = os.path.join(work, "altered.txt")
+        line = one_bit_off(record, altered)
+        run = replay(args.sdkabi, root, altered)
+        if run.returncode != 1 or f"line {line} of the record: number" not in run.stderr:
+            print(f"wine_replay: a record with the size one bit off was not refused at line {line}:\n"
+                  + run.stdout + run.stderr)
+            return 1
+        print(f"wine_replay: a record with the size one bit off is refused at its line {line}")
         return 0
     except RuntimeError as e:
         print(f"wine_replay: {e}")
