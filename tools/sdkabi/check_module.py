@@ -76,15 +76,20 @@ def check_file(tool, dll):
     return problems
 
 
+def classify_imports(imports, declared):
+    """(the start-up part's names, the names nothing declares) among imports."""
+    start_up = [i for i in imports if i not in declared and undecorated(i)[0] is None
+                and undecorated(i)[1] in START_UP]
+    unknown = [i for i in imports if i not in declared and i not in start_up]
+    return start_up, unknown
+
+
 def check_imports(tool, dll, clang, flags):
     imports = imports_of(tool, dll).get("orbiter.exe", [])
     filters = apidecls.filters_for(
         (f"{c}::{n}" if c else n) for c, n in (undecorated(i) for i in imports))
     api = apidecls.load(clang, flags, SDK_SOURCE, filters)
-    declared = set(api.by_mangled)
-    start_up = [i for i in imports if i not in declared and undecorated(i) == (None, undecorated(i)[1])
-                and undecorated(i)[1] in START_UP]
-    unknown = [i for i in imports if i not in declared and i not in start_up]
+    start_up, unknown = classify_imports(imports, set(api.by_mangled))
     return imports, start_up, unknown
 
 
@@ -93,8 +98,13 @@ def vtable_dump(clang, flags, source):
                          capture_output=True, text=True)
     if out.returncode != 0:
         raise RuntimeError(out.stderr[-3000:])
+    return parse_layouts(out.stdout)
+
+
+def parse_layouts(text):
+    """{(class, derived or None): [slots]} of clang's vtable dump."""
     tables, current = {}, None
-    for line in out.stdout.splitlines():
+    for line in text.splitlines():
         m = re.match(r"VFTable for '([^']+)'(?: in '([^']+)')? \((\d+) entries\)", line)
         if m:
             current = tables.setdefault((m.group(1), m.group(2)), [])
@@ -143,23 +153,31 @@ def map_symbols(path):
     return by_address
 
 
-def check_vtable(clang, flags, source, dll, map_path):
-    problems, notes = [], []
-    tables = vtable_dump(clang, flags, source)
+def compare_layouts(tables):
+    """(problems, VEXA550's slots) of clang's vtable layouts: the class must have
+    one vtable, the SDK's VESSEL2's, slot by slot the same functions."""
     sdk = tables.get(("VESSEL2", None))
     own = [(k, v) for k, v in tables.items() if k[1] == "VEXA550"]
     if not sdk:
-        return ["clang gave no vtable of the SDK's VESSEL2"], notes
+        return ["clang gave no vtable of the SDK's VESSEL2"], []
     if len(own) != 1 or own[0][0][0] != "VESSEL2":
-        return [f"VEXA550's vtables: {[k for k, _ in own]}, one VESSEL2 table expected"], notes
-    slots = own[0][1]
+        return [f"VEXA550's vtables: {[k for k, _ in own]}, one VESSEL2 table expected"], []
+    slots, problems = own[0][1], []
     if len(slots) != len(sdk):
         problems.append(f"VEXA550's vtable has {len(slots)} slots, the SDK's VESSEL2 {len(sdk)}")
     for i, (mine, theirs) in enumerate(zip(slots, sdk)):
         if mine[1:] != theirs[1:] or mine[0] not in ("VESSEL2", "VEXA550"):
             problems.append(f"slot {i}: {mine[0]}::{mine[1]}{mine[2]}, the SDK's {theirs[1]}{theirs[2]}")
+    return problems, slots
+
+
+def check_vtable(clang, flags, source, dll, map_path):
+    notes = []
+    problems, slots = compare_layouts(vtable_dump(clang, flags, source))
+    if not slots:
+        return problems, notes
     overrides = [s[1] for s in slots if s[0] == "VEXA550"]
-    notes.append(f"{len(sdk)} slots as the SDK's VESSEL2; VEXA550 overrides {len(overrides)}: "
+    notes.append(f"{len(slots)} slots as the SDK's VESSEL2; VEXA550 overrides {len(overrides)}: "
                  + ", ".join(overrides))
 
     symbols = map_symbols(map_path)
