@@ -21,6 +21,10 @@ CALLS_IN = {
     "VESSEL2::clbkPreStep(ddd)": 100,
     "VESSEL2::clbkPostStep(ddd)": 100,
     "VESSEL2::clbkSaveState(p)": 1,
+    "VESSEL2::clbkDrawHUD(ipp)": 100,
+    "VESSEL2::clbkLoadVC(i)": 1,
+    "VESSEL2::clbkVisualCreated(pi)": 2,    # the first visual and the script's new one
+    "VESSEL2::clbkVisualDestroyed(pi)": 2,  # the first at the new one's coming, the last at the end
     "fn(psp)": 3,  # the add-crew dialog's three answers
     "ovcExit(p)": 1,
 }

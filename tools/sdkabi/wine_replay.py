@@ -60,6 +60,7 @@ def main():
     parser.add_argument("--keep", help="work in this folder and keep it")
     args = parser.parse_args()
     work = os.path.abspath(args.keep) if args.keep else tempfile.mkdtemp(prefix="vexa-replay-")
+    keep = bool(args.keep)
     try:
         if args.keep:
             shutil.rmtree(work, ignore_errors=True)
@@ -75,8 +76,9 @@ def main():
         sys.stdout.write(run.stdout)
         if run.returncode != 0:
             sys.stdout.write(run.stderr)
-            print(f"wine_replay: the module's calls differ from the record (record and replay in "
-                  f"{work})" if args.keep else "wine_replay: the module's calls differ from the record")
+            keep = True
+            print(f"wine_replay: the module's calls differ from the record (the record and the "
+                  f"replay's log are kept in {work})")
             return 1
         altered = os.path.join(work, "altered.txt")
         line = one_bit_off(record, altered)
@@ -91,7 +93,7 @@ def main():
         print(f"wine_replay: {e}")
         return 1
     finally:
-        if not args.keep:
+        if not keep:
             shutil.rmtree(work, ignore_errors=True)
 
 
