@@ -16,13 +16,18 @@
 namespace {
 
 constexpr const char* kScenarioItem = "HOLK";
-constexpr size_t kItemNameSize = 8;
 constexpr const char* kLineStart = "HOLK @@";  // the item, exactly one blank, the marker
 constexpr const char* kItemMarker = "@@";
 constexpr size_t kMarkerLength = 2;
 constexpr size_t kWrittenLineLength = 70;  // a line is written once it is longer
 constexpr int kItemSize = 160;             // an item with the longest name, terminator included
 constexpr int kLineSize = kWrittenLineLength + kItemSize;
+
+// The simulator's writer takes its item as writable text.
+void WriteItem(FILEHANDLE scn, char* value) {
+    char item[] = "HOLK";
+    oapiWriteScenario_string(scn, item, value);
+}
 
 // A slot's mass as written: cut toward zero to whole kilograms.
 int WholeKilograms(double mass) {
@@ -61,12 +66,11 @@ void CargoManager::WriteCargoState(FILEHANDLE scn) {
         }
         AppendText(line, sizeof line, item);
         if (std::strlen(line) > kWrittenLineLength) {
-            oapiWriteScenario_string(scn, WritableText<kItemNameSize>(kScenarioItem).get(), line);
+            WriteItem(scn, line);
             line[0] = '\0';
         }
     }
-    if (line[0])
-        oapiWriteScenario_string(scn, WritableText<kItemNameSize>(kScenarioItem).get(), line);
+    if (line[0]) WriteItem(scn, line);
 }
 
 int CargoManager::ReadCargoStateLine(char* line) {

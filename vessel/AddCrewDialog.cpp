@@ -8,11 +8,9 @@
 #include "AddCrewRecord.h"
 #include "BoundedText.h"
 #include "VEXA550.h"
-#include "WritableText.h"
 
 namespace {
 
-constexpr int kTitleSize = 64;      // the longest title has 54 characters
 constexpr int kInputBoxWidth = 30;  // [characters] visible in the box
 constexpr int kAgeMin = 5;          // [years] a typed age is clamped to 5..100
 constexpr int kAgeMax = 100;
@@ -74,8 +72,10 @@ void VEXA550::RunAddCrewDialog() {
     for (const DialogRow& row : kDialogRows) {
         if (addCrew.addCrewStep != row.from) continue;
         addCrew.addCrewStep = row.to;
-        oapiOpenInputBox(WritableText<kTitleSize>(row.title).get(), AddCrewInputCallback, nullptr,
-                         kInputBoxWidth, &addCrew.addCrewStep);
+        char title[64];  // the simulator's input box takes its title as writable text
+        CopyText(title, sizeof title, row.title);
+        oapiOpenInputBox(title, AddCrewInputCallback, nullptr, kInputBoxWidth,
+                         &addCrew.addCrewStep);
         return;
     }
     if (addCrew.addCrewStep == kAddCrewRoleTaken) {

@@ -4,7 +4,7 @@
 #include "Animations.h"
 
 #include <cstddef>
-#include <new>
+#include <optional>
 
 #include "VEXA550.h"
 
@@ -122,41 +122,41 @@ const AnimationRow kAnimations[kAnimationCount] = {
     {&VEXA550::animRotor, 0, 26, 6},
 };
 
-// Process-wide records: room for either kind per component, built in place on
-// first use (the host's record classes are made from their values only, and
-// have no empty state to start from). They are never destroyed.
-struct RecordRoom {
-    alignas(MGROUP_ROTATE) alignas(
-        MGROUP_TRANSLATE) unsigned char bytes[sizeof(MGROUP_ROTATE) > sizeof(MGROUP_TRANSLATE)
-                                                  ? sizeof(MGROUP_ROTATE)
-                                                  : sizeof(MGROUP_TRANSLATE)];
-};
-RecordRoom gRooms[kAnimationComponentCount];
-MGROUP_TRANSFORM* gRecords[kAnimationComponentCount];  // null until built
+// Process-wide records: one slot of each kind per component, only one of them
+// used, made in place on first use (the records have no default constructor).
+std::optional<MGROUP_ROTATE> gRotations[kAnimationComponentCount];
+std::optional<MGROUP_TRANSLATE> gTranslations[kAnimationComponentCount];
+bool gBuilt[kAnimationComponentCount];
 int gBuiltCount = 0;
 
-// Builds record k on its first use; a built record is never changed again.
+MGROUP_TRANSFORM* Record(int k) {
+    if (kComponents[k].translation) return &*gTranslations[k];
+    return &*gRotations[k];
+}
+
+// Fills record k on its first use; a built record is never changed again.
 MGROUP_TRANSFORM* BuildRecord(int k) {
-    if (gRecords[k]) return gRecords[k];
+    if (gBuilt[k]) return Record(k);
     const ComponentRow& c = kComponents[k];
     const VECTOR3 v = _V(c.refOrShift.x, c.refOrShift.y, c.refOrShift.z);
-    void* room = gRooms[k].bytes;
     if (c.translation) {
-        gRecords[k] = new (room) MGROUP_TRANSLATE(c.mesh, c.groups.groups, c.groups.count, v);
+        gTranslations[k].emplace(c.mesh, c.groups.groups, c.groups.count, v);
     } else {
         const float angle = static_cast<float>(c.angleDeg * kRadPerDeg);
-        gRecords[k] = new (room) MGROUP_ROTATE(c.mesh, c.groups.groups, c.groups.count, v,
-                                               _V(c.axis.x, c.axis.y, c.axis.z), angle);
+        gRotations[k].emplace(c.mesh, c.groups.groups, c.groups.count, v,
+                              _V(c.axis.x, c.axis.y, c.axis.z), angle);
     }
+    gBuilt[k] = true;
     ++gBuiltCount;
-    return gRecords[k];
+    return Record(k);
 }
 
 }  // namespace
 
 const MGROUP_TRANSFORM* AnimationTransformRecord(int component) {
-    if (component < 0 || component >= kAnimationComponentCount) return nullptr;
-    return gRecords[component];
+    if (component < 0 || component >= kAnimationComponentCount || !gBuilt[component])
+        return nullptr;
+    return Record(component);
 }
 
 int AnimationRecordsBuilt() {

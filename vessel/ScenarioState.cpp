@@ -19,13 +19,14 @@
 namespace {
 
 constexpr int kValueSize = 64;
-constexpr int kItemSize = 16;  // the longest own item is 8 characters
 constexpr int kLogSize = 320;  // a 255-character line and the words around it
 
 void WriteDoor(FILEHANDLE scn, const char* item, DoorState state, double pos) {
     char value[kValueSize];
+    char key[kValueSize];  // the simulator's writer takes its item as writable text
     FormatText(value, sizeof value, "%d %0.4f", static_cast<int>(state), pos);
-    oapiWriteScenario_string(scn, WritableText<kItemSize>(item).get(), value);
+    CopyText(key, sizeof key, item);
+    oapiWriteScenario_string(scn, key, value);
 }
 
 bool HasKey(const char* line, const char* key, size_t length) {
