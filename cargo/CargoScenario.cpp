@@ -11,6 +11,7 @@
 #include "GrappleResults.h"
 #include "BoundedNumber.h"
 #include "BoundedText.h"
+#include "WritableText.h"
 
 namespace {
 
@@ -21,6 +22,12 @@ constexpr size_t kMarkerLength = 2;
 constexpr size_t kWrittenLineLength = 70;  // a line is written once it is longer
 constexpr int kItemSize = 160;             // an item with the longest name, terminator included
 constexpr int kLineSize = kWrittenLineLength + kItemSize;
+
+// The simulator's writer takes its item as writable text.
+void WriteItem(FILEHANDLE scn, char* value) {
+    char item[] = "HOLK";
+    oapiWriteScenario_string(scn, item, value);
+}
 
 // A slot's mass as written: cut toward zero to whole kilograms.
 int WholeKilograms(double mass) {
@@ -59,11 +66,11 @@ void CargoManager::WriteCargoState(FILEHANDLE scn) {
         }
         AppendText(line, sizeof line, item);
         if (std::strlen(line) > kWrittenLineLength) {
-            oapiWriteScenario_string(scn, kScenarioItem, line);
+            WriteItem(scn, line);
             line[0] = '\0';
         }
     }
-    if (line[0]) oapiWriteScenario_string(scn, kScenarioItem, line);
+    if (line[0]) WriteItem(scn, line);
 }
 
 int CargoManager::ReadCargoStateLine(char* line) {
@@ -135,7 +142,8 @@ char* CargoManager::ReadCargoItem(char* item) {
         return after;
     }
     if (!massRead) {
-        oapiWriteLog("HOLK: a cargo mass that is no number, the type's own mass taken");
+        oapiWriteLog(
+            Writable("HOLK: a cargo mass that is no number, the type's own mass taken").get());
         return after;
     }
     // A grappled cargo's own mass survives saving and loading, to the kilogram.

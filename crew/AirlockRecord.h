@@ -14,7 +14,7 @@
 #include "CrewText.h"
 #include "CrewVesselNames.h"
 #include "CrewVesselRecord.h"
-#include "VesselAPI.h"
+#include "Orbitersdk.h"
 
 constexpr int kAirlockRecordCount = 100;  // records of the module-wide table
 constexpr int kEntrantNameSize = 40;

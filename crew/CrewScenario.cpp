@@ -76,7 +76,9 @@ int CrewManager::WriteCrewState(FILEHANDLE scn) const {
         crew::FormatText(value, sizeof value, "%s-%s-%i-%i-%i", m.roleCode, m.name, m.age, m.pulse,
                          static_cast<int>(m.weight));
         crew::ReplaceChar(value, ' ', '_');
-        oapiWriteScenario_string(scn, kCrewItem, value);
+        char item[sizeof kCrewItem];  // the simulator's writer takes writable text
+        std::memcpy(item, kCrewItem, sizeof item);
+        oapiWriteScenario_string(scn, item, value);
     }
     return 1;
 }

@@ -25,6 +25,11 @@ command -v pkg-config >/dev/null || need+=(pkg-config)
 [ -f /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf ] || need+=(fonts-dejavu-core)
 [ -f /usr/include/ncurses.h ] || need+=(libncurses-dev)  # simhost fly
 command -v tmux >/dev/null || need+=(tmux)                # the test of simhost fly
+# The check of the module's sources against the simulator's SDK headers: MinGW-w64's
+# C headers and C++ library headers for 32-bit Windows.
+[ -f /usr/i686-w64-mingw32/include/windows.h ] || need+=(mingw-w64-i686-dev)
+ls -d /usr/lib/gcc/i686-w64-mingw32/*-posix/include/c++ >/dev/null 2>&1 ||
+  need+=(g++-mingw-w64-i686-posix)
 
 if [ ${#need[@]} -gt 0 ]; then
   echo "setup: installing ${need[*]}"

@@ -72,7 +72,9 @@ void VEXA550::RunAddCrewDialog() {
     for (const DialogRow& row : kDialogRows) {
         if (addCrew.addCrewStep != row.from) continue;
         addCrew.addCrewStep = row.to;
-        oapiOpenInputBox(row.title, AddCrewInputCallback, nullptr, kInputBoxWidth,
+        char title[64];  // the simulator's input box takes its title as writable text
+        CopyText(title, sizeof title, row.title);
+        oapiOpenInputBox(title, AddCrewInputCallback, nullptr, kInputBoxWidth,
                          &addCrew.addCrewStep);
         return;
     }

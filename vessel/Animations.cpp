@@ -4,6 +4,7 @@
 #include "Animations.h"
 
 #include <cstddef>
+#include <optional>
 
 #include "VEXA550.h"
 
@@ -121,15 +122,16 @@ const AnimationRow kAnimations[kAnimationCount] = {
     {&VEXA550::animRotor, 0, 26, 6},
 };
 
-// Process-wide records: one slot of each kind per component, only one of them used.
-MGROUP_ROTATE gRotations[kAnimationComponentCount];
-MGROUP_TRANSLATE gTranslations[kAnimationComponentCount];
+// Process-wide records: one slot of each kind per component, only one of them
+// used, made in place on first use (the records have no default constructor).
+std::optional<MGROUP_ROTATE> gRotations[kAnimationComponentCount];
+std::optional<MGROUP_TRANSLATE> gTranslations[kAnimationComponentCount];
 bool gBuilt[kAnimationComponentCount];
 int gBuiltCount = 0;
 
 MGROUP_TRANSFORM* Record(int k) {
-    if (kComponents[k].translation) return &gTranslations[k];
-    return &gRotations[k];
+    if (kComponents[k].translation) return &*gTranslations[k];
+    return &*gRotations[k];
 }
 
 // Fills record k on its first use; a built record is never changed again.
@@ -138,11 +140,11 @@ MGROUP_TRANSFORM* BuildRecord(int k) {
     const ComponentRow& c = kComponents[k];
     const VECTOR3 v = _V(c.refOrShift.x, c.refOrShift.y, c.refOrShift.z);
     if (c.translation) {
-        gTranslations[k] = MGROUP_TRANSLATE(c.mesh, c.groups.groups, c.groups.count, v);
+        gTranslations[k].emplace(c.mesh, c.groups.groups, c.groups.count, v);
     } else {
         const float angle = static_cast<float>(c.angleDeg * kRadPerDeg);
-        gRotations[k] = MGROUP_ROTATE(c.mesh, c.groups.groups, c.groups.count, v,
-                                      _V(c.axis.x, c.axis.y, c.axis.z), angle);
+        gRotations[k].emplace(c.mesh, c.groups.groups, c.groups.count, v,
+                              _V(c.axis.x, c.axis.y, c.axis.z), angle);
     }
     gBuilt[k] = true;
     ++gBuiltCount;

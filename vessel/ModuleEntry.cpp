@@ -5,8 +5,8 @@
 // module exports neither, so nothing runs then.
 #include <new>
 
+#include "HostStartUp.h"
 #include "ModuleVersion.h"
-#include "Orbitersdk.h"
 #include "VEXA550.h"
 #include "platform/Library.h"
 #include "platform/LibraryGlue.h"
@@ -38,9 +38,18 @@ DLLCLBK VESSEL* ovcInit(OBJHANDLE hVessel, int flightmodel) {
     return new (std::nothrow) VEXA550(hVessel, flightmodel);
 }
 
+// The simulator's VESSEL has no virtual destructor: the vessel is deleted as
+// the VEXA550 it is, which nothing derives from.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdelete-non-virtual-dtor"
+#endif
 DLLCLBK void ovcExit(VESSEL* vessel) {
     if (vessel) delete static_cast<VEXA550*>(vessel);
 }
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
 
 DLLCLBK int GetModuleVersion() {
     return ModuleInterfaceVersion();

@@ -15,6 +15,7 @@
 #include "BoundedNumber.h"
 #include "BoundedText.h"
 #include "VEXA550.h"
+#include "WritableText.h"
 #include "platform/TextCase.h"
 
 namespace {
@@ -24,8 +25,10 @@ constexpr int kLogSize = 320;  // a 255-character line and the words around it
 
 void WriteDoor(FILEHANDLE scn, const char* item, DoorState state, double pos) {
     char value[kValueSize];
+    char key[kValueSize];  // the simulator's writer takes its item as writable text
     FormatText(value, sizeof value, "%d %0.4f", static_cast<int>(state), pos);
-    oapiWriteScenario_string(scn, item, value);
+    CopyText(key, sizeof key, item);
+    oapiWriteScenario_string(scn, key, value);
 }
 
 bool HasKey(const char* line, const char* key, size_t length) {
@@ -109,10 +112,10 @@ void VEXA550::clbkSaveState(FILEHANDLE scn) {
     WriteDoor(scn, "GEAR", gearState, gearPos);
     WriteDoor(scn, "DOOR1", door1State, door1Pos);
     FormatText(value, sizeof value, "%d ", static_cast<int>(engineStopped));
-    oapiWriteScenario_string(scn, "IGNITION", value);
+    oapiWriteScenario_string(scn, Writable("IGNITION").get(), value);
     WriteDoor(scn, "DOOR2", door2State, door2Pos);
     FormatText(value, sizeof value, "%0.4f", hoverLevel);
-    oapiWriteScenario_string(scn, "HOVER", value);
+    oapiWriteScenario_string(scn, Writable("HOVER").get(), value);
     WriteDoor(scn, "DOOR3", door3State, door3Pos);
     WriteDoor(scn, "DOOR4", door4State, door4Pos);
     crew.WriteCrewState(scn);

@@ -9,16 +9,20 @@ namespace {
 constexpr size_t kReadChunk = 65536;
 
 // The whole of f (closed afterwards); false when it holds more than maxBytes.
+// It reads straight into the text, chunk by chunk: a chunk on the stack would
+// take a stack probe in the module's form for the simulator, which has none.
 bool ReadAll(std::FILE* f, std::string& bytes, size_t maxBytes = std::string().max_size()) {
     bytes.clear();
-    char buf[kReadChunk];
-    size_t n;
     bool fits = true;
-    while (fits && (n = std::fread(buf, 1, sizeof buf, f)) > 0) {
-        fits = bytes.size() + n <= maxBytes;
-        if (fits) bytes.append(buf, n);
+    for (size_t n = kReadChunk; fits && n == kReadChunk;) {
+        const size_t had = bytes.size();
+        bytes.resize(had + kReadChunk);
+        n = std::fread(&bytes[had], 1, kReadChunk, f);
+        bytes.resize(had + n);
+        fits = bytes.size() <= maxBytes;
     }
     std::fclose(f);
+    if (!fits) bytes.resize(maxBytes);
     return fits;
 }
 

@@ -43,10 +43,12 @@ bool AppendSimFile(const char* simPath, const char* text, const char* textIfNew)
     bool ok = file.Open(path, SimFileOptions(true), why);
     if (old) {
         // What the file held is copied as it stands, its line ends included.
-        char buf[kCopyChunk];
+        // The chunk lives on the heap: on the stack it would take a stack probe
+        // in the module's form for the simulator, which has none.
+        std::string chunk(kCopyChunk, '\0');
         size_t n;
-        while (ok && (n = std::fread(buf, 1, sizeof buf, old)) > 0)
-            ok = file.WriteRaw(std::string_view(buf, n));
+        while (ok && (n = std::fread(chunk.data(), 1, chunk.size(), old)) > 0)
+            ok = file.WriteRaw(std::string_view(chunk.data(), n));
         ok = ok && !std::ferror(old);
         std::fclose(old);
     } else if (ok && textIfNew) {
