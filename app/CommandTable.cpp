@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "CommandLine.h"
+
 namespace simhost {
 
 void CommandTable::Add(const CommandSpec& spec) {
@@ -28,14 +30,11 @@ CommandTable StandardCommands() {
 }
 
 bool ParseDouble(const std::string& text, double& out, std::string& error) {
-    errno = 0;
-    char* end = nullptr;
-    double d = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(d)) {
+    // A plain decimal, as on the command line: "0x10" is no time of a script.
+    if (!ReadDecimal(text, -HUGE_VAL, HUGE_VAL, out)) {
         error = "'" + text + "' is not a number";
         return false;
     }
-    out = d;
     return true;
 }
 

@@ -12,6 +12,10 @@ namespace simhost {
 // (a run that could never end).
 constexpr double kLongestRun_s = 1e9;
 constexpr double kShortestStep_s = 1e-6;
+// The longest step the integrator holds: velocity Verlet keeps a low orbit
+// (84 minutes round, the shortest about Earth) within some 30 km of its path
+// over a day at this step, and a step of 1000 s already throws it out of orbit.
+constexpr double kLongestStep_s = 10.0;
 
 struct RunOptions {
     std::string scenario;    // scenario file (a path, or a name under Scenarios\)
@@ -23,8 +27,10 @@ struct RunOptions {
     std::string audio;       // WAV track of the played sounds, optional
     std::string out;         // where a script's saves go; default: beside the run's outputs
     double dt = 1.0 / 60.0;  // step [s]
-    double until = -1.0;     // end time [s]; default: the script's last time + 1 s
-    long maxFrames = -1;     // step limit, -1 none
+    // End time [s]; without it: --maxframes steps when given, else the script's
+    // last time + 1 s, else 10 s.
+    std::optional<double> until;
+    std::optional<uint64_t> maxFrames;  // step limit
     uint64_t seed = 1;
     int traceEvery = 1;
     bool noSound = false;

@@ -60,9 +60,9 @@ bool ParseScript(const std::string& text, const std::string& fileName, const Com
 
 bool ReadScript(const std::string& path, const CommandTable& table, std::vector<ScriptLine>& out,
                 std::string& error) {
-    std::string text;
-    if (!host::ReadTextFile(path, text)) {
-        error = path + ": cannot open script";
+    std::string text, why;
+    if (!host::ReadTextFile(path, text, why)) {
+        error = path + ": cannot read the script: " + why;
         return false;
     }
     return ParseScript(text, path, table, out, error);

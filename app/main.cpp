@@ -2,10 +2,13 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "CommandLine.h"
 #include "CommandTable.h"
 #include "FlyMode.h"
 #include "Runner.h"
+#include "StopSignals.h"
 #include "platform/HugePageHeap.h"
 #ifdef VEXA_HAVE_PICTURES
 #include "PictureLibrary.h"
@@ -33,13 +36,16 @@ their times. The simulator directory is build/simroot beside the program unless
 
 options:
   --script FILE       script of "at T COMMAND ARGS..." lines ('#' comments)
-  --dt S              step length in seconds (default 0.016666..., 1/60 s)
-  --until T           stop at simulated time T (default: last script time + 1 s, or 10 s)
-  --maxframes N       stop after N steps
-  --seed N            seed of the random generator (default 1)
+  --dt S              step length in seconds, from 1e-06 to 10 (default 0.016666...,
+                      1/60 s); the integrator holds no longer step: a low orbit keeps
+                      its path to some 30 km a day at 10 s, and leaves it at 1000 s
+  --until T           stop at simulated time T, from 0 to 1e+09 s (default: last
+                      script time + 1 s, or 10 s)
+  --maxframes N       stop after N steps (alone: the run lasts N steps)
+  --seed N            seed of the random generator, 0 to 2^64-1 (default 1)
   --events FILE       event log, JSON Lines (one object a line: t, type, ...)
   --trace FILE        trace, CSV, one row per vessel every --trace-every steps
-  --trace-every N     trace sampling (default 1)
+  --trace-every N     trace sampling, 1 to 2147483647 (default 1)
   --save FILE         save the world as a scenario at the end
   --out DIR           where the script's "save" lines write (default: the folder of
                       --save, --events or --trace, the first given; else here)
@@ -55,118 +61,22 @@ options:
   -h, --help          this text
 The simulator's own spellings work too: --scenario=FILE, --fixedstep=S,
 --maxsimtime=T, --maxframes=N. Every option also takes the form --name=VALUE.
+Numbers are plain decimals; a file or folder name is never empty.
+
+Every file simhost writes is written whole or not at all: the event log and the
+trace grow in FILE.part while the run goes on (flushed at every step with
+events: follow it with tail -f) and take FILE's place at its end; saves and
+the audio track do the same under a hidden name, a save forced to the disk
+first. A kill, a full disk or a failed write leaves the earlier FILE as it was.
+An output that names an input of the run, or another output, is refused
+before anything is written. Ctrl+C (SIGINT) or SIGTERM end the run as its end
+would (save written, logs whole), with status 130 or 143.
+
+exit status: 0 done; 1 an output could not be written; 2 a bad scenario,
+script or option; 3 a vessel's state became nan or left what a scenario holds.
 
 script commands:
 )";
-
-bool ParseArgs(int argc, char** argv, simhost::RunOptions& o, bool& help, bool& fly,
-               std::string& error) {
-    int i = 1;
-    if (i < argc && std::strcmp(argv[i], "run") == 0) {
-        ++i;
-    } else if (i < argc && std::strcmp(argv[i], "fly") == 0) {
-        fly = true;
-        ++i;
-    }
-    for (; i < argc; ++i) {
-        std::string arg = argv[i];
-        std::string value;
-        bool hasValue = false;
-        if (arg == "-h") {
-            help = true;
-            continue;
-        }
-        if (arg.rfind("--", 0) == 0) {
-            size_t eq = arg.find('=');
-            if (eq != std::string::npos) {
-                value = arg.substr(eq + 1);
-                arg = arg.substr(0, eq);
-                hasValue = true;
-            }
-        } else {
-            if (!o.scenario.empty()) {
-                error = "more than one scenario given: " + arg;
-                return false;
-            }
-            o.scenario = arg;
-            continue;
-        }
-        auto next = [&](std::string& out) {
-            if (hasValue) {
-                out = value;
-                return true;
-            }
-            if (i + 1 >= argc) {
-                error = arg + " needs a value";
-                return false;
-            }
-            out = argv[++i];
-            return true;
-        };
-        auto number = [&](double& out) {
-            std::string text;
-            return next(text) && simhost::ParseDouble(text, out, error);
-        };
-        auto whole = [&](long& out) {
-            std::string text;
-            return next(text) && simhost::ParseInt(text, out, error);
-        };
-        long n = 0;
-        if (arg == "--help") {
-            help = true;
-        } else if (arg == "--script") {
-            if (!next(o.script)) return false;
-        } else if (arg == "--scenario") {
-            if (!next(o.scenario)) return false;
-        } else if (arg == "--dt" || arg == "--fixedstep") {
-            if (!number(o.dt)) return false;
-            if (o.dt <= 0) return error = "the step must be positive", false;
-            if (o.dt < simhost::kShortestStep_s || o.dt > simhost::kLongestRun_s)
-                return error = arg + " takes a step from 1e-06 to 1e+09 s", false;
-        } else if (arg == "--until" || arg == "--maxsimtime") {
-            if (!number(o.until)) return false;
-            if (o.until > simhost::kLongestRun_s)
-                return error = arg + " takes a time up to 1e+09 s", false;
-        } else if (arg == "--maxframes") {
-            if (!whole(o.maxFrames)) return false;
-        } else if (arg == "--seed") {
-            if (!whole(n)) return false;
-            o.seed = static_cast<uint64_t>(n);
-        } else if (arg == "--events") {
-            if (!next(o.events)) return false;
-        } else if (arg == "--trace") {
-            if (!next(o.trace)) return false;
-        } else if (arg == "--trace-every") {
-            if (!whole(n)) return false;
-            if (n < 1) return error = "--trace-every takes a whole number from 1", false;
-            o.traceEvery = static_cast<int>(n);
-        } else if (arg == "--save") {
-            if (!next(o.save)) return false;
-        } else if (arg == "--out") {
-            if (!next(o.out)) return false;
-        } else if (arg == "--root") {
-            if (!next(o.root)) return false;
-        } else if (arg == "--audio") {
-            if (!next(o.audio)) return false;
-        } else if (arg == "--no-sound") {
-            o.noSound = true;
-        } else if (arg == "--quiet") {
-            o.quiet = true;
-        } else if (arg == "--mjd") {
-            double mjd = 0;
-            if (!number(mjd)) return false;
-            // Beyond some 27000 years either way a number cannot mean a date.
-            if (mjd < -1e7 || mjd > 1e7) return error = "--mjd takes a date within 1e7 days", false;
-            o.mjd = mjd;
-        } else if (arg == "--strict") {
-            o.strict = true;
-        } else {
-            error = "unknown option " + arg + " (see --help)";
-            return false;
-        }
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -176,8 +86,12 @@ static int PictureCommand(int argc, char** argv) {
 #ifdef VEXA_HAVE_PICTURES
     return simhost::RunPictureCommand(
         argc, argv, [](int n, char** v, simhost::RunOptions& o, std::string& error) {
-            bool help = false, fly = false;
-            return ParseArgs(n, v, o, help, fly, error);
+            simhost::CommandLine line;
+            if (!simhost::ParseCommandLine(std::vector<std::string>(v + 1, v + n), line, error,
+                                           false))
+                return false;
+            o = line.options;
+            return true;
         });
 #else
     (void)argc;
@@ -191,24 +105,26 @@ int main(int argc, char** argv) {
     platform::PreferHugePageHeap(argv);
     if (argc > 1 && (std::strcmp(argv[1], "render") == 0 || std::strcmp(argv[1], "plot") == 0))
         return PictureCommand(argc, argv);
-    simhost::RunOptions options;
-    bool help = false, fly = false;
+    simhost::CommandLine line;
     std::string error;
-    if (!ParseArgs(argc, argv, options, help, fly, error)) {
+    if (!simhost::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), line, error)) {
         std::fprintf(stderr, "simhost: %s\n", error.c_str());
         return 2;
     }
-    if (help || options.scenario.empty()) {
-        std::fputs(kUsage, help ? stdout : stderr);
+    if (line.command == simhost::Command::Help) {
+        std::fputs(kUsage, stdout);
         const simhost::CommandTable commands = simhost::StandardCommands();
         for (const simhost::CommandSpec& c : commands.All())
-            std::fprintf(help ? stdout : stderr, "  at T %s\n", c.usage);
-        return help ? 0 : 2;
+            std::fprintf(stdout, "  at T %s\n", c.usage);
+        return 0;
     }
+    simhost::RunOptions& options = line.options;
+    const bool fly = line.command == simhost::Command::Fly;
     if (fly) {
         options.quiet = true;  // the terminal shows the world, not the timeline
         options.today = true;  // a scenario without a date starts now
     }
+    simhost::CatchStopSignals();
     simhost::Runner runner(options);
     return fly ? simhost::Fly(runner) : runner.Run();
 }

@@ -1,6 +1,7 @@
 // The benchmark program: Google Benchmark's runner, then every registered
 // summary with the figures judged against their baselines.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -56,8 +57,10 @@ double ToNs(double t, benchmark::TimeUnit unit) {
 }
 
 // Keeps the medians of repeated runs, or the single run where there is no repetition.
+// Colours only on a terminal: output kept in a file stays plain text.
 class Collector : public benchmark::ConsoleReporter {
   public:
+    Collector() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {

@@ -1,33 +1,18 @@
 // Peak memory of 1000 helicopters after one step, each run in a simhost of its
 // own (its ru_maxrss), beside an empty world's simhost.
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
 #include "BenchWorld.h"
 #include "Figures.h"
-
-extern char** environ;
+#include "SimhostProcess.h"
 
 namespace {
 
 // Peak resident memory [MB] of "simhost run" of a scenario for one step; -1 on failure.
 double PeakMemoryOf(const std::string& scenario) {
-    const std::string simhost = std::string(VEXA_BIN_DIR) + "/simhost";
     const std::string root = bench::ScratchRoot::Get().Dir().string();
-    std::vector<std::string> args = {simhost,       "run", scenario,  "--root",    root,
-                                     "--maxframes", "1",   "--quiet", "--no-sound"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, simhost.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
+    return bench::PeakMemoryOfSimhost(
+        {"run", scenario, "--root", root, "--maxframes", "1", "--quiet", "--no-sound"});
 }
 
 void PeakMemory(benchmark::State& state, const std::string& file, const std::string& ships) {

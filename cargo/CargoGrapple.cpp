@@ -60,12 +60,12 @@ int CargoManager::LoadCargoIntoSlot(const char* name, int slot) {
     }
     if (othersMass + config.mass > massLimit) return kLoadTooHeavy;
 
-    MESHHANDLE mesh = oapiLoadMesh(config.meshName);
+    // The carrier keeps the handle as its mesh template and copies it into every
+    // visual it makes later, so the template must outlive the slot's cargo: the
+    // simulator's global mesh does, loaded once per mesh file and never freed.
+    MESHHANDLE mesh = oapiLoadMeshGlobal(config.meshName);
     if (!mesh) return kLoadBadConfig;
     UINT index = vessel->InsertMesh(mesh, slot + kCargoMeshIndexBase, &s.position);
-    // The carrier keeps its own reference to the template; the loaded handle is
-    // ours, and kept it would pile up with every load.
-    oapiDeleteMesh(mesh);
     vessel->SetMeshVisibilityMode(index, static_cast<WORD>(s.visibilityMode));
 
     char configName[kCargoNameLength + 1];

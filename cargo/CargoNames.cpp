@@ -13,11 +13,17 @@ bool SameNoCase(char a, char b) {
            std::toupper(static_cast<unsigned char>(b));
 }
 
-// Characters that would lead out of the cargo folder or that the cargo line uses
-// as its own punctuation.
+bool IsSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
+// A name may go down into subfolders of the cargo folder ("Sub\Drum"), but not
+// out of it: a leading separator (the root), a drive or ".." would lead out. The
+// cargo line uses ',', ';' and "@@" as its own punctuation, and ':' would also
+// split the "name:class" line of a released vessel in a scenario.
 bool HoldsForbiddenText(const char* name) {
-    return std::strpbrk(name, "\\/:,;") != nullptr || std::strstr(name, "..") != nullptr ||
-           std::strstr(name, "@@") != nullptr;
+    return IsSeparator(name[0]) || std::strpbrk(name, ":,;") != nullptr ||
+           std::strstr(name, "..") != nullptr || std::strstr(name, "@@") != nullptr;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Names of cargo types. A type file name ("Barrel.cfg"), a config name ("Barrel")
 // and a cargo vessel's class name ("HOLK\Cargos\Barrel") all lead to one file of
-// the cargo folder; only names that stay inside that folder, and that a cargo
-// scenario line can carry back, are accepted.
+// the cargo folder, or of a subfolder of it ("HOLK\Cargos\Sub\Drum"); only
+// names that stay inside that folder, and that a cargo scenario line can carry
+// back, are accepted.
 #pragma once
 
 #include <cstddef>
@@ -21,8 +22,9 @@ constexpr size_t kCargoPathSize = 160;
 
 // The config name that name leads to, into out: the part after "HOLK\Cargos\"
 // when name holds it, else name itself. 0 when the name is not readable: empty,
-// "none", longer than kCargoNameLength, holding a path separator, a drive colon
-// or "..", or holding ',', ';' or "@@", which a cargo line cannot carry back.
+// "none", longer than kCargoNameLength, starting with a path separator, holding
+// a drive colon or "..", or holding ',', ';' or "@@", which a cargo line cannot
+// carry back. Separators inside the name lead into subfolders.
 int CargoConfigName(const char* name, char* out, size_t size);
 
 // The file of a config name: the cargo folder, the name, and ".cfg" unless the

@@ -11,6 +11,7 @@
 #include "GrappleResults.h"
 #include "BoundedNumber.h"
 #include "BoundedText.h"
+#include "WritableText.h"
 
 namespace {
 
@@ -141,7 +142,8 @@ char* CargoManager::ReadCargoItem(char* item) {
         return after;
     }
     if (!massRead) {
-        oapiWriteLog("HOLK: a cargo mass that is no number, the type's own mass taken");
+        oapiWriteLog(
+            Writable("HOLK: a cargo mass that is no number, the type's own mass taken").get());
         return after;
     }
     // A grappled cargo's own mass survives saving and loading, to the kilogram.

@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kScanNameSize = 96;          // other vessels' names are read up to 95 characters
 constexpr int kEntrantDefaultWeight = 60;  // [kg]
-constexpr int kMinParentPoints = 2;        // a walking crew vessel has at least two
 
 int Truncate(double v) {
     return static_cast<int>(v);
@@ -165,18 +164,43 @@ void AirlockRecord::TakeEntrant(OBJHANDLE hEntrant) {
     }
 }
 
-int AirlockRecord::TakeTransferVessel(OBJHANDLE hTransfer) {
+// The member on a crew vessel's entrant point, the last of its points to
+// parents: false when that point is not the entrant point.
+static bool ReadEntrantPoint(const VESSEL& v, DWORD parents, int& age, int& pulse, int& weight) {
+    ATTACHMENTHANDLE last = parents ? v.GetAttachmentHandle(true, parents - 1) : nullptr;
+    const char* id = last ? v.GetAttachmentId(last) : nullptr;
+    if (!id || std::strcmp(id, kEntrantPointId) != 0) return false;
+    VECTOR3 pos, dir, rot;
+    v.GetAttachmentParams(last, pos, dir, rot);
+    age = Truncate(pos.x);
+    pulse = Truncate(pos.y);
+    weight = Truncate(pos.z);
+    return true;
+}
+
+int AirlockRecord::TakeTransferVessel(OBJHANDLE hTransfer, const VESSEL& transfer, DWORD parents) {
     // The file is used once: read whole or not at all, and removed either way.
     CrewVesselRecord incoming;
     bool whole = ReadRecordFile(kTransferRecordPath, incoming);
     platform::RemoveSimFile(kTransferRecordPath);
-    if (!whole) {
-        // Without its record the vessel carries nobody who could come aboard;
+    if (whole) {
+        recordBuffer = incoming;
+    } else {
+        // Without the file the buffer still holds what the last launch of this
+        // module wrote, the sender's record where the sender runs this module
+        // too. It is taken only where it describes the member the vessel carries,
+        // by name; otherwise the vessel carries nobody who could come aboard, and
         // left standing it would be passed over at every scan and saved for ever.
-        oapiDeleteVessel(hTransfer);
-        return kScanNothing;
+        int age = 0, pulse = 0, weight = 0;
+        const bool same = HasMemberName(recordBuffer.text) &&
+                          ReadEntrantPoint(transfer, parents, age, pulse, weight) &&
+                          age == recordBuffer.age && pulse == recordBuffer.pulse &&
+                          weight == recordBuffer.weight;
+        if (!same) {
+            oapiDeleteVessel(hTransfer);
+            return kScanNothing;
+        }
     }
-    recordBuffer = incoming;
     crew::CopyText(entrantName, sizeof entrantName, recordBuffer.text);
     entrantAge = recordBuffer.age;
     entrantPulse = recordBuffer.pulse;
@@ -201,11 +225,8 @@ int AirlockRecord::ScanForEntrant() {
         OBJHANDLE h = oapiGetVesselByIndex(static_cast<int>(i));
         if (!h || h == hVessel) continue;
         VESSEL* v = oapiGetVesselInterface(h);
-        const char* className = v ? v->GetClassName() : nullptr;
-        if (!className) continue;
-        if (!crew::StartsWith(className, kCrewVesselClass, 4)) continue;
-        DWORD parents = v->AttachmentCount(true);
-        if (parents < kMinParentPoints) continue;
+        DWORD parents = 0;
+        if (!IsScannedCrewVessel(v, parents)) continue;
 
         // The name is read (copied) only for a transfer vessel: the prefix is
         // tested where the host keeps the name.
@@ -215,7 +236,7 @@ int AirlockRecord::ScanForEntrant() {
             oapiGetObjectName(h, name, sizeof name);
             // A transfer vessel for another ship is passed over, not a reason to stop.
             if (!ownName || std::strcmp(name + kCrewPrefixChars, ownName) != 0) continue;
-            int r = TakeTransferVessel(h);
+            int r = TakeTransferVessel(h, *v, parents);
             if (r == kScanTransferred) return r;
             continue;
         }
@@ -223,14 +244,7 @@ int AirlockRecord::ScanForEntrant() {
         // The cheap box test first: the entrant point, the person and the name
         // are read only for a vessel that stands in the box.
         if (!InsideBox(h, ownLocal)) continue;
-        ATTACHMENTHANDLE last = v->GetAttachmentHandle(true, parents - 1);
-        const char* id = last ? v->GetAttachmentId(last) : nullptr;
-        if (!id || std::strcmp(id, kEntrantPointId) != 0) continue;
-        VECTOR3 pos, dir, rot;
-        v->GetAttachmentParams(last, pos, dir, rot);
-        entrantAge = Truncate(pos.x);
-        entrantPulse = Truncate(pos.y);
-        entrantWeight = Truncate(pos.z);
+        if (!ReadEntrantPoint(*v, parents, entrantAge, entrantPulse, entrantWeight)) continue;
         crew::CopyText(entrantName, sizeof entrantName, v->GetName(), kEntrantNameSize - 1);
         crew::ReplaceChar(entrantName, '_', ' ');
         // One that has no member name can never come aboard: it is passed over,

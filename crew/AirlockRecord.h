@@ -10,8 +10,11 @@
 // position (age, pulse, weight).
 #pragma once
 
+#include "CrewService.h"
+#include "CrewText.h"
+#include "CrewVesselNames.h"
 #include "CrewVesselRecord.h"
-#include "VesselAPI.h"
+#include "Orbitersdk.h"
 
 constexpr int kAirlockRecordCount = 100;  // records of the module-wide table
 constexpr int kEntrantNameSize = 40;
@@ -26,6 +29,27 @@ constexpr int kScanNothing = 0;
 constexpr int kScanWalkedIn = 1;
 constexpr int kScanTransferred = 2;
 constexpr int kScanNoVessel = -3;
+
+// A vessel that the airlock scan looks at: of the crew service's class (its
+// class name begins with "Kvor") and with at least two points to parents, as a
+// walking crew vessel has; parents gets their count. Inline, since the scan asks
+// it of every vessel in the world.
+constexpr DWORD kMinCrewVesselParentPoints = 2;
+inline bool IsScannedCrewVessel(const VESSEL* v, DWORD& parents) {
+    const char* className = v ? v->GetClassName() : nullptr;
+    if (!className || !crew::StartsWith(className, kCrewVesselClass, 4)) return false;
+    parents = v->AttachmentCount(true);
+    return parents >= kMinCrewVesselParentPoints;
+}
+
+// Such a vessel named "KvorT...": the scan of the ship it names takes it as a
+// transfer vessel, with the member of the hand-over file.
+inline bool IsScannedTransferVessel(const VESSEL* v) {
+    DWORD parents = 0;
+    const char* name = v ? v->GetName() : nullptr;
+    return name && crew::StartsWith(name, kTransferVesselPrefix, kCrewPrefixChars) &&
+           IsScannedCrewVessel(v, parents);
+}
 
 struct AirlockRecord {
     int dockIndex;      // docking port through which members are transferred
@@ -66,7 +90,10 @@ struct AirlockRecord {
                          const VECTOR3* vel);
 
   private:
-    int TakeTransferVessel(OBJHANDLE hTransfer);
+    // A transfer vessel for this ship comes aboard with the member of the
+    // hand-over file, or, when that file is missing or short, with the record
+    // buffer where the buffer describes the member on its entrant point.
+    int TakeTransferVessel(OBJHANDLE hTransfer, const VESSEL& transfer, DWORD parents);
     // The two kinds of launch: each fills the new vessel's status and name and
     // writes the record file; each gives kLaunchTransfer or kLaunchEva, or the
     // refusal (kLaunchNoRecord when the record file cannot be written).

@@ -43,9 +43,10 @@ const BuiltinRole kBuiltinRoles[] = {
     {"Spe", "mission specialist", "kvor/kvorTECH"},
 };
 
-void SetEntry(CrewIdentity& e, const char* code, size_t codeChars, const char* mesh,
+void SetEntry(CrewIdentity& e, const char* code, size_t codeBytes, const char* mesh,
               const char* function, size_t functionChars) {
-    crew::CopyText(e.code, sizeof e.code, code, codeChars);
+    // Kept as a member's role code is kept, so that the member it names finds it.
+    crew::CopyRoleCode(e.code, sizeof e.code, code, codeBytes);
     crew::CopyText(e.meshName, sizeof e.meshName, mesh);
     crew::CopyText(e.functionName, sizeof e.functionName, function, functionChars);
 }
@@ -62,14 +63,16 @@ bool EntryFromFileName(const char* fileName, CrewIdentity& e) {
     const char* code = dash2 + 1;
     const char* dot = std::strchr(code, '.');
     if (!dot) return false;
-    size_t codeChars = static_cast<size_t>(dot - code);
-    if (codeChars < 2 || codeChars > 4) return false;
+    const size_t codeBytes = static_cast<size_t>(dot - code);
+    const size_t codeChars = crew::CharCount(code, codeBytes);
+    if (codeChars < 2 || codeChars > kRoleCodeMaxChars || codeBytes >= kIdentityCodeSize)
+        return false;
 
     char meshPart[kMeshPartMaxChars + 1];
     crew::CopyText(meshPart, sizeof meshPart, fileName, meshChars);
     char mesh[kIdentityNameSize];
     crew::FormatText(mesh, sizeof mesh, "kvor/%s", meshPart);
-    SetEntry(e, code, codeChars, mesh, function, static_cast<size_t>(dash2 - function));
+    SetEntry(e, code, codeBytes, mesh, function, static_cast<size_t>(dash2 - function));
     return true;
 }
 
@@ -91,7 +94,8 @@ void BuildIdentityTable() {
         if (identityCount > kIdentityBuiltinThreshold) return;
     }
     for (const BuiltinRole& role : kBuiltinRoles) {
-        SetEntry(identityTable[identityCount], role.code, 4, role.mesh, role.function, 24);
+        SetEntry(identityTable[identityCount], role.code, kRoleCodeMaxChars, role.mesh,
+                 role.function, 24);
         ++identityCount;
     }
 }

@@ -4,10 +4,14 @@
 // completed by the built-in roles when the folder gives few of its own.
 #pragma once
 
+#include "CrewLimits.h"
+
 constexpr int kIdentityTableSize = 255;
 constexpr int kIdentityFileLimit = 253;        // entries the folder may fill
 constexpr int kIdentityBuiltinThreshold = 14;  // more entries than this: no built-in roles
-constexpr int kIdentityCodeSize = 5;
+// A code has the room of a member's role code: four characters, of more than
+// one byte each where they are UTF-8 letters.
+constexpr int kIdentityCodeSize = kRoleCodeSize;
 constexpr int kIdentityNameSize = 25;
 constexpr int kMeshPartMaxChars = 18;
 constexpr int kEvaMeshBufferSize = 150;

@@ -52,15 +52,14 @@ void FillRecord(const char* text, const char* mesh, int age, int pulse, int para
     recordBuffer.ejectMark = ejectMark;
 }
 
-// A transfer vessel of any ship still waits to be taken aboard.
+// A transfer vessel of any ship still waits to be taken aboard: a vessel that a
+// receiving ship's scan would take as one. Others that only share the name's
+// beginning (a "KvorTanker" of another class) wait for no hand-over file.
 bool TransferOnItsWay() {
     const DWORD count = oapiGetVesselCount();
     for (DWORD i = 0; i < count; ++i) {
         OBJHANDLE h = oapiGetVesselByIndex(static_cast<int>(i));
-        char name[kVesselNameSize];
-        if (!h) continue;
-        oapiGetObjectName(h, name, sizeof name);
-        if (crew::StartsWith(name, kTransferVesselPrefix, kCrewPrefixChars)) return true;
+        if (h && IsScannedTransferVessel(oapiGetVesselInterface(h))) return true;
     }
     return false;
 }

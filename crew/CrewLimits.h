@@ -5,7 +5,7 @@
 // Texts of a member.
 constexpr int kCrewNameSize = 40;  // a name holds at most 25 characters
 constexpr int kCrewNameMaxChars = 25;
-constexpr int kRoleCodeSize = 8;  // a role code holds at most 4 characters
+constexpr int kRoleCodeSize = 8;  // at most 4 characters, of 7 bytes in all (UTF-8 letters)
 constexpr int kRoleCodeMaxChars = 4;
 constexpr int kLookupNameLimit = 40;  // names this long are never looked up
 

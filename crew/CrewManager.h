@@ -11,7 +11,7 @@
 
 #include "AirlockRecord.h"
 #include "CrewMember.h"
-#include "VesselAPI.h"
+#include "Orbitersdk.h"
 
 struct ActionZoneTable;
 

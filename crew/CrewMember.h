@@ -8,6 +8,7 @@ struct CrewMember {
     int age;                       // [years] 1..140
     int pulse;                     // 0..180
     double weight;                 // [kg] a whole number 5..300
-    char roleCode[kRoleCodeSize];  // ASCII letters and digits; key into the identity table; may be
-                                   // empty
+    char roleCode[kRoleCodeSize];  // at most 4 characters, none that breaks the crew line or a
+                                   // vessel name (CopyRoleCode); key into the identity table;
+                                   // may be empty
 };

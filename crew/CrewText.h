@@ -20,11 +20,28 @@ bool IsNameLetterOrDigit(char c);
 // Every character that is not an ASCII letter or digit becomes a blank.
 void SanitizeName(char* text);
 
-// A role code goes into the scenario value "role-name-age-pulse-weight" and
-// into crew vessel names: only ASCII letters and digits come back from both (a
-// '-', ';', ':' or blank would cut the line or the name), so anything else of
-// the first maxChars characters of role is left out; then at most four are kept.
-void CopyRoleCode(char* dst, size_t size, const char* role, size_t maxChars = SIZE_MAX);
+// The bytes of the character that starts at text (1 for the terminator). Texts
+// reach the module as bytes: in the simulator's Windows code page a letter is
+// one byte, in UTF-8 (simhost, a UTF-8 scenario file) a letter such as 'é' is a
+// sequence of two to four. A whole, well-formed UTF-8 sequence is one
+// character; any other byte is a character of its own.
+size_t CharBytes(const char* text);
+
+// The characters of the first bytes of text.
+size_t CharCount(const char* text, size_t bytes);
+
+// A byte that a role code cannot carry as it is: ';' starts a comment of the
+// scenario line, ':' splits a vessel's "name:class" line, '-' ends the role in
+// the crew line and in a crew vessel's name, a blank ends the crew line's value
+// (and a crew vessel's name holds it as '_'), and control characters end or
+// garble the line.
+bool BreaksRoleCode(char c);
+
+// A role code from the first maxBytes bytes of role: its first four characters,
+// as far as whole characters fit the roster's role field, with every byte that
+// BreaksRoleCode turned into '_' (the way a name's blanks are written), and
+// everything else kept as given.
+void CopyRoleCode(char* dst, size_t size, const char* role, size_t maxBytes = SIZE_MAX);
 
 // The first n characters of text equal those of prefix (both may end earlier,
 // together), as strncmp(text, prefix, n) == 0 says; inline, since the airlock

@@ -1,7 +1,7 @@
 #include "CrewVesselNames.h"
 
 #include "CrewText.h"
-#include "VesselAPI.h"
+#include "Orbitersdk.h"
 
 const char kCrewVesselPrefix[] = "Kvor_";
 const char kTransferVesselPrefix[] = "KvorT";

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/SimFileWrite.h"
 #include "platform/SimPath.h"
 
 const char kEvaRecordPath[] = "config\\Kvortmp.cfg";
@@ -62,13 +63,11 @@ void UnpackRecord(const uint8_t in[kCrewVesselRecordBytes], CrewVesselRecord& r)
     r.ejectMark = GetInt(in, kEjectOffset);
 }
 
+// The record replaces the file whole: a crew vessel never reads half of one.
 bool WriteRecordFile(const char* simPath, const CrewVesselRecord& r) {
-    std::FILE* f = platform::OpenSimFile(simPath, "wb");
-    if (!f) return false;
     uint8_t bytes[kCrewVesselRecordBytes];
     PackRecord(r, bytes);
-    bool whole = std::fwrite(bytes, 1, sizeof bytes, f) == sizeof bytes;
-    return std::fclose(f) == 0 && whole;
+    return platform::ReplaceSimFile(simPath, bytes, sizeof bytes);
 }
 
 bool ReadRecordFile(const char* simPath, CrewVesselRecord& r) {

@@ -38,7 +38,7 @@ void CheckTypeText(const char* text) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::EnterTempSimRoot();
-    fuzz::LinkBuiltFolder("Meshes");  // the cargo meshes and the cargo system's presence file
+    fuzz::BringBuiltFolder("Meshes");  // the cargo meshes and the cargo system's presence file
     fuzz::WriteFile("Config/Vessels/Carrier.cfg", "Mass = 6400\n");
     g_world = new host::World;
     return 0;

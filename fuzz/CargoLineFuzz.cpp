@@ -84,9 +84,9 @@ void CheckSameSlots(const Carrier& a, const Carrier& b, const std::string& writt
 }
 
 void CopyBuilt(const std::string& rel) {
-    std::string text;
-    FUZZ_CHECK(host::ReadTextFile(std::string(VEXA_SIMROOT) + "/" + rel, text), "no %s",
-               rel.c_str());
+    std::string text, why;
+    FUZZ_CHECK(host::ReadTextFile(std::string(VEXA_SIMROOT) + "/" + rel, text, why), "no %s: %s",
+               rel.c_str(), why.c_str());
     fuzz::WriteFile(rel, text);
 }
 
@@ -94,7 +94,7 @@ void CopyBuilt(const std::string& rel) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::EnterTempSimRoot();
-    fuzz::LinkBuiltFolder("Meshes");  // the cargo meshes and the cargo system's presence file
+    fuzz::BringBuiltFolder("Meshes");  // the cargo meshes and the cargo system's presence file
     for (const char* type : {"Barrel", "Crate", "FuelTank", "Container"})
         CopyBuilt(std::string("Config/Vessels/HOLK/Cargos/") + type + ".cfg");
     fuzz::WriteFile("Config/Vessels/HOLK/Cargos/NoPoint.cfg",

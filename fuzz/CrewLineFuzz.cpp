@@ -8,6 +8,7 @@
 #include <string>
 
 #include "CrewManager.h"
+#include "CrewText.h"
 #include "FuzzSupport.h"
 #include "core/World.h"
 #include "scenario/ScenarioStream.h"
@@ -56,8 +57,11 @@ void CheckRoster(const CrewManager& crew, OBJHANDLE h) {
         const CrewMember& m = crew.roster[i];
         FUZZ_CHECK(m.name[0] && std::strlen(m.name) <= kCrewNameMaxChars && NameCharsOk(m.name),
                    "member %d has the name '%s'", i, m.name);
-        FUZZ_CHECK(std::strlen(m.roleCode) <= kRoleCodeMaxChars && !std::strchr(m.roleCode, '-'),
+        FUZZ_CHECK(std::strlen(m.roleCode) < kRoleCodeSize &&
+                       crew::CharCount(m.roleCode, kRoleCodeSize) <= kRoleCodeMaxChars,
                    "member %d has the role '%s'", i, m.roleCode);
+        for (const char* c = m.roleCode; *c; ++c)
+            FUZZ_CHECK(!crew::BreaksRoleCode(*c), "member %d has the role '%s'", i, m.roleCode);
         FUZZ_CHECK(m.age >= 1 && m.age <= 140 && m.pulse >= 0 && m.pulse <= 180 && m.weight >= 5 &&
                        m.weight <= 300,
                    "member %d out of range: %d %d %g", i, m.age, m.pulse, m.weight);

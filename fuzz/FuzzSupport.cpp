@@ -44,8 +44,16 @@ void WriteFile(const std::string& rel, std::string_view text) {
     if (!out) Fail("cannot write %s", p.c_str());
 }
 
-void LinkBuiltFolder(const std::string& folder) {
-    fs::create_directory_symlink(fs::path(VEXA_SIMROOT) / folder, RootDir() / folder);
+void BringBuiltFolder(const std::string& folder) {
+    const fs::path from = fs::path(VEXA_SIMROOT) / folder;
+    // Hard links for the modules, which nothing writes (copies across file systems).
+    std::error_code ec;
+    const auto how =
+        folder == "Modules" ? fs::copy_options::create_hard_links : fs::copy_options::none;
+    fs::copy(from, RootDir() / folder, fs::copy_options::recursive | how, ec);
+    if (ec)
+        fs::copy(from, RootDir() / folder,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
 bool ReadBlock(std::string_view lines, host::ScenarioVessel& out) {

@@ -18,8 +18,9 @@ namespace fuzz {
 void EnterTempSimRoot();
 // Writes a file at a path relative to the simulator directory ('/' separated).
 void WriteFile(const std::string& rel, std::string_view text);
-// Makes a folder of the build's simulator directory ("Modules") appear here.
-void LinkBuiltFolder(const std::string& folder);
+// Brings a folder of the build's simulator directory here: a copy, since what
+// is read must lie inside the simulator directory; Modules as hard links.
+void BringBuiltFolder(const std::string& folder);
 
 // The input as text.
 inline std::string_view Text(const uint8_t* data, size_t size) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CrewIdentity.h"
+#include "CrewText.h"
 #include "FuzzSupport.h"
 
 namespace {
@@ -55,12 +56,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                "entry 0 is '%s' '%s'", identityTable[0].code, identityTable[0].meshName);
     for (int i = 0; i < identityCount; ++i) {
         const CrewIdentity& e = identityTable[i];
-        FUZZ_CHECK(std::strlen(e.code) <= 4 && std::strlen(e.meshName) < kIdentityNameSize &&
+        FUZZ_CHECK(std::strlen(e.code) < kIdentityCodeSize &&
+                       crew::CharCount(e.code, kIdentityCodeSize) <= kRoleCodeMaxChars &&
+                       std::strlen(e.meshName) < kIdentityNameSize &&
                        std::strlen(e.functionName) < kIdentityNameSize,
                    "entry %d does not fit its fields", i);
+        // A member's role code can name every code: it holds nothing a role cannot.
+        for (const char* c = e.code; *c; ++c)
+            FUZZ_CHECK(!crew::BreaksRoleCode(*c), "entry %d has the code '%s'", i, e.code);
         FUZZ_CHECK(std::strncmp(e.meshName, "kvor/", 5) == 0, "entry %d has the mesh '%s'", i,
                    e.meshName);
-        FUZZ_CHECK(i == 0 || std::strlen(e.code) >= 2, "entry %d has the code '%s'", i, e.code);
+        FUZZ_CHECK(i == 0 || crew::CharCount(e.code, kIdentityCodeSize) >= 2,
+                   "entry %d has the code '%s'", i, e.code);
         ChooseEvaMesh(kRoleMeshOverride, e.code);
         FUZZ_CHECK(evaMeshBuffer[0] && std::strlen(evaMeshBuffer) < kEvaMeshBufferSize,
                    "code '%s' leaves with the mesh '%s'", e.code, evaMeshBuffer);

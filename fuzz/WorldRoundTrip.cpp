@@ -25,17 +25,6 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
     return "saved:    '" + lineAt(a) + "'\nreloaded: '" + lineAt(b) + "'";
 }
 
-// Links every entry of the built folder into a real folder of the same name.
-void LinkEntries(const fs::path& built, const fs::path& here) {
-    fs::create_directories(here);
-    for (const fs::directory_entry& e : fs::directory_iterator(built)) {
-        if (e.is_directory())
-            fs::create_directory_symlink(e.path(), here / e.path().filename());
-        else
-            fs::create_symlink(e.path(), here / e.path().filename());
-    }
-}
-
 // The world of a scenario text saved again; false when the text does not load.
 bool LoadAndSave(std::string_view text, int steps, std::string& saved, std::string& error) {
     host::Scenario scenario;
@@ -52,12 +41,8 @@ bool LoadAndSave(std::string_view text, int steps, std::string& saved, std::stri
 
 void EnterBuiltSimRoot() {
     EnterTempSimRoot();
-    for (const char* folder : {"Modules", "Meshes", "Sound"}) LinkBuiltFolder(folder);
-    // Crew records and fuzzed class configurations are written in these two.
-    const fs::path built = fs::path(VEXA_SIMROOT) / "Config";
-    LinkEntries(built, "Config");
-    fs::remove("Config/Vessels");
-    LinkEntries(built / "Vessels", "Config/Vessels");
+    // Crew records and fuzzed class configurations are written in Config.
+    for (const char* folder : {"Modules", "Meshes", "Sound", "Config"}) BringBuiltFolder(folder);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ mode=${1:-smoke}
 build=build-fuzz
 real=${VEXA_REAL_DIR:-$root/../shared/real}
 targets=(crew_line cargo_line heli_lines cargo_config identity_names crew_record
-  scenario class_config mesh script wave)
+  scenario class_config mesh script wave options text_encoding)
 
 scripts/setup.sh
 CC=clang CXX=clang++ scripts/build.sh "$build" -DVEXA_FUZZ=ON -DVEXA_TESTS=OFF \
@@ -61,6 +61,7 @@ seed_corpus() {  # seed_corpus TARGET DIR
     mesh) add_seeds "$dir" simroot/Meshes/*.msh simroot/Meshes/*/*.msh "$real"/Meshes/*.msh \
       "$real"/Meshes/*/*.msh ;;
     script) add_seeds "$dir" simroot/Scenarios/*.script simroot/Scenarios/*.txt ;;
+    text_encoding) add_seeds "$dir" simroot/Config/*.cfg simroot/Scenarios/FlightPad.scn ;;
     wave) add_seeds "$dir" simroot/Sound/*/*/*.wav ;;
   esac
 }
@@ -69,6 +70,7 @@ max_len() {
   case $1 in
     crew_line | cargo_line | heli_lines | identity_names) echo 2048 ;;
     crew_record) echo 256 ;;
+    options) echo 1024 ;;
     wave) echo 65536 ;;  # the module's own waves whole
     *) echo 16384 ;;
   esac

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Draws the helicopter's three reference pictures (320x240) into out/pictures/:
+# Draws the helicopter's three reference pictures (640x480) into out/pictures/:
 # landed with the gear down and the doors closed, flying with the gear up, the
 # left front door open and the rotor disc shown, and with a barrel in its slot.
 set -euo pipefail

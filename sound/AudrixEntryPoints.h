@@ -3,7 +3,7 @@
 // types. All take the vessel's sound id first where they concern a vessel.
 #pragma once
 
-#include "OrbiterAPI.h"
+#include "Orbitersdk.h"
 
 extern "C" {
 // Loads a wave file (a simulator path) into a slot of the vessel; loadType is

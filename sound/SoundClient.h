@@ -5,7 +5,7 @@
 // call on an unbound service or out of range does nothing and returns 0.
 #pragma once
 
-#include "OrbiterAPI.h"
+#include "Orbitersdk.h"
 
 // Binds the service (again) and asks it for the vessel's sound id; -1 on failure.
 int ConnectToAudrixDLL(OBJHANDLE hVessel);

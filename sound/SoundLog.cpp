@@ -1,11 +1,13 @@
 // The sound client's log "Audrix_Log.txt" in the simulator directory: a header
 // when the file is new, then one entry per problem (a line of hyphens, the
 // message, the detail). A process writes at most 101 entries, so a vessel that
-// keeps failing cannot fill the disk.
-#include <cstdio>
+// keeps failing cannot fill the disk. Each entry rewrites the log whole, so a
+// kill or a full disk never leaves it cut inside an entry.
+#include <cstddef>
 
 #include "SoundClient.h"
-#include "platform/SimPath.h"
+#include "BoundedText.h"
+#include "platform/SimFileWrite.h"
 
 namespace {
 
@@ -16,33 +18,17 @@ constexpr int kMaxCountedEntries = 100;  // entries beyond 100 + 1 are dropped
 
 int g_entriesWritten = 0;
 
-void WriteLine(std::FILE* file, const char* text) {
-    std::fputs(text, file);
-    std::fputc('\n', file);
-}
-
-// Creates the log with its header unless it exists already.
-void EnsureHeader() {
-    if (std::FILE* existing = platform::OpenSimFile(kLogFile, "r")) {
-        std::fclose(existing);
-        return;
-    }
-    if (std::FILE* created = platform::OpenSimFile(kLogFile, "w")) {
-        std::fputs(kHeader, created);
-        std::fclose(created);
-    }
-}
+// An entry: the separator, then the message and the detail as lines of their own.
+constexpr size_t kEntrySize = 1024;  // [chars] longer texts are cut
 
 }  // namespace
 
 void WriteSoundLog(const char* message, const char* detail) {
     if (g_entriesWritten > kMaxCountedEntries) return;
-    EnsureHeader();
-    std::FILE* log = platform::OpenSimFile(kLogFile, "a");
-    if (!log) return;  // the entry is dropped
-    std::fputs(kSeparator, log);
-    if (message) WriteLine(log, message);
-    if (detail) WriteLine(log, detail);
+    char entry[kEntrySize];
+    FormatText(entry, sizeof entry, "%s%s%s%s%s", kSeparator, message ? message : "",
+               message ? "\n" : "", detail ? detail : "", detail ? "\n" : "");
+    // The header comes first when the file is new; an entry that cannot be written is dropped.
+    if (!platform::AppendSimFile(kLogFile, entry, kHeader)) return;
     ++g_entriesWritten;
-    std::fclose(log);
 }

@@ -3,7 +3,7 @@
 // constant tables, drag from the host's induced and wave drag plus profile drag.
 #pragma once
 
-#include "OrbiterAPI.h"
+#include "Orbitersdk.h"
 
 // Vertical lift; aoa is the angle of attack [rad], -pi..pi.
 void VerticalAirfoilCoeffs(VESSEL* v, double aoa, double M, double Re, void* context, double* cl,

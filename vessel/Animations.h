@@ -4,7 +4,7 @@
 // the host keeps their addresses for every vessel.
 #pragma once
 
-#include "OrbiterAPI.h"
+#include "Orbitersdk.h"
 
 constexpr int kAnimationCount = 13;
 constexpr int kAnimationComponentCount = 32;

@@ -37,7 +37,7 @@ int VEXA550::KeyCargoType() {
 }
 
 int VEXA550::KeyAddCargo() {
-    if (cargo.AddCargo(selectedCargoSlot) == 1) {
+    if (cargo.AddCargo(selectedCargoSlot) == kLoadDone) {
         ShowCargoMessage("Cargo added to ship");
     } else if (selectedCargoSlot < 0) {
         ShowCargoMessage("Cargo not added (ship full or weight excess ?)");

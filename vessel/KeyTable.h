@@ -2,7 +2,7 @@
 // shift and control keys count as modifiers; Alt is never looked at.
 #pragma once
 
-#include "OrbiterAPI.h"
+#include "Orbitersdk.h"
 
 enum class KeyModifiers {
     Any,    // the modifiers are not looked at

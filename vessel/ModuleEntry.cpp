@@ -5,8 +5,8 @@
 // module exports neither, so nothing runs then.
 #include <new>
 
+#include "HostStartUp.h"
 #include "ModuleVersion.h"
-#include "Orbitersdk.h"
 #include "VEXA550.h"
 #include "platform/Library.h"
 #include "platform/LibraryGlue.h"

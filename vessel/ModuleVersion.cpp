@@ -1,13 +1,14 @@
 #include "ModuleVersion.h"
 
-#include "OrbiterAPI.h"
+#include "HostStartUp.h"
+#include "WritableText.h"
 
 namespace {
 int gInterfaceVersion = 0;  // 0 until the first call
 }  // namespace
 
 int ModuleInterfaceVersion() {
-    if (gInterfaceVersion == 0) gInterfaceVersion = Date2Int("Aug 30 2010");
+    if (gInterfaceVersion == 0) gInterfaceVersion = Date2Int(Writable("Aug 30 2010").get());
     return gInterfaceVersion;
 }
 

@@ -1,4 +1,5 @@
-// Script commands of the run itself: key presses, focus, saving.
+// Script commands of the run itself: key presses, focus, saving, and notes
+// for the reader of the timeline.
 #include "CommandTable.h"
 #include "Runner.h"
 
@@ -35,6 +36,12 @@ bool Save(CommandContext& ctx, std::string& error) {
     return ctx.runner.ScriptSave(ctx.line.args[0], error);
 }
 
+// A line of the script's own for the timeline: what comes next and why.
+bool Note(CommandContext& ctx, std::string&) {
+    ctx.world.Emit(ctx.world.MakeEvent("note").Str("text", ctx.line.rest));
+    return true;
+}
+
 }  // namespace
 
 void RegisterCoreCommands(CommandTable& t) {
@@ -43,6 +50,7 @@ void RegisterCoreCommands(CommandTable& t) {
            Hold});
     t.Add({"focus", 1, 1, "focus VESSEL", Focus});
     t.Add({"save", 1, 1, "save FILE", Save});
+    t.Add({"note", 1, -1, "note TEXT (a line of the timeline)", Note});
 }
 
 }  // namespace simhost

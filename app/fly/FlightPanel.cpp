@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "core/World.h"
+#include "physics/Navmodes.h"
 #include "scenario/ScenarioStream.h"
 
 namespace simhost::fly {
@@ -140,6 +141,14 @@ void ReadFlight(VESSEL& v, Panel& p) {
     p.heading_deg = heading * kDeg;
     p.pitch_deg = v.GetPitch() * kDeg;
     p.bank_deg = v.GetBank() * kDeg;
+    // Horizon frame: x east, y up, z north.
+    const double over = std::hypot(air.x, air.z);
+    p.moving = over >= PanelReader::kMoving_mps;
+    if (p.moving) {
+        p.track_deg = std::atan2(air.x, air.z) * kDeg;
+        if (p.track_deg < 0) p.track_deg += 360.0;
+        p.drift_deg = std::remainder(p.track_deg - p.heading_deg, 360.0);
+    }
     p.onGround = v.GroundContact();
     p.mass_kg = v.GetMass();
     for (DWORD i = 0; i < v.GetPropellantCount(); ++i) {
@@ -152,6 +161,21 @@ void ReadFlight(VESSEL& v, Panel& p) {
     p.hoverLevel = v.GetThrusterGroupLevel(THGROUP_HOVER);
     for (DWORD i = 0; i < hovers; ++i)
         p.hoverMax_N += v.GetThrusterMax0(v.GetGroupThruster(THGROUP_HOVER, i));
+}
+
+void ReadNavmodes(VESSEL& v, Panel& p) {
+    for (int mode = NAVMODE_KILLROT; mode <= NAVMODE_HOLDALT; ++mode) {
+        if (!v.GetNavmodeState(mode)) continue;
+        std::string text = host::physics::NavmodeName(mode);
+        double target = 0;
+        bool aboveGround = false;
+        if (mode == NAVMODE_HOLDALT && v.GetHoverHoldAltitude(target, aboveGround)) {
+            char alt[32];
+            std::snprintf(alt, sizeof alt, " %.1f m", target);
+            text += alt;
+        }
+        p.navmodes.push_back(text);
+    }
 }
 
 void ReadNearby(host::World& world, host::Vessel& focus, Panel& p) {
@@ -184,6 +208,7 @@ Panel PanelReader::Read(host::World& world) {
     p.vessel = focus->Name();
     p.className = focus->ClassName();
     ReadFlight(*focus->Interface(), p);
+    ReadNavmodes(*focus->Interface(), p);
     ReadOwnItems(*focus, p);
     p.rotor = RotorState(world, *focus, p.engine);
     ReadNearby(world, *focus, p);

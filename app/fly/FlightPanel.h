@@ -26,6 +26,12 @@ struct Panel {
     std::string vessel, className;
     double alt_m = 0, vspeed_mps = 0, airspeed_mps = 0, groundspeed_mps = 0;
     double heading_deg = 0, pitch_deg = 0, bank_deg = 0;
+    // The direction of motion over the ground, when it moves: the compass track
+    // and the drift, how far the track lies right (+) or left (-) of the nose.
+    bool moving = false;
+    double track_deg = 0, drift_deg = 0;
+    // The navigation modes running ("hold altitude 25.3 m", "kill rotation").
+    std::vector<std::string> navmodes;
     bool onGround = false;
     std::string engine;  // "running", "stopped"; empty when the vessel does not say
     std::string rotor;   // "stopped", "starting", "spinning", "slowing", "disc shown"; empty: none
@@ -41,6 +47,8 @@ struct Panel {
 
 class PanelReader {
   public:
+    // Slower over the ground than this, the vessel has no track to show.
+    static constexpr double kMoving_mps = 0.2;
     // Vessels farther than this are not listed as nearby.
     static constexpr double kNearby_m = 5000.0;
     static constexpr size_t kMaxNearby = 8;

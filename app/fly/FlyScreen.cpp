@@ -4,14 +4,13 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <cmath>
 #include <cstdio>
 
 #include "fly/TerminalKeys.h"
 
 namespace simhost::fly {
 namespace {
-
-constexpr int kEscDelay_ms = 25;  // Esc alone, not the start of a key's sequence
 
 // printf into a string; the formats are this file's own literals.
 __attribute__((format(printf, 1, 2))) std::string Format(const char* format, ...) {
@@ -72,6 +71,17 @@ void DrawPanel(Rows& rows, const Panel& p) {
                     p.groundspeed_mps));
     rows.Put(Format(" heading  %9.1f deg   pitch %+6.1f deg   bank %+6.1f deg", p.heading_deg,
                     p.pitch_deg, p.bank_deg));
+    if (p.moving) {
+        const char* side = p.drift_deg > 0.05 ? "right of" : p.drift_deg < -0.05 ? "left of" : "on";
+        rows.Put(Format(" track    %9.1f deg   drift %5.1f deg %s the nose", p.track_deg,
+                        std::fabs(p.drift_deg), side));
+    } else {
+        rows.Put(" track            -       still over the ground");
+    }
+    rows.Put(" nav      " +
+             (p.navmodes.empty()
+                  ? std::string("none  (A hold altitude, L level, keypad 5 kill rotation)")
+                  : Join(p.navmodes, "")));
     if (!p.engine.empty() || !p.rotor.empty())
         rows.Put(Format(" engine   %-12s rotor %s", p.engine.empty() ? "-" : p.engine.c_str(),
                         p.rotor.empty() ? "-" : p.rotor.c_str()));
@@ -88,6 +98,7 @@ void DrawPanel(Rows& rows, const Panel& p) {
 }
 
 void DrawBelow(Rows& rows, const ScreenState& s) {
+    rows.Put(" F2 saves the flight as " + s.saveTo, A_DIM);
     rows.Heading("HUD");
     for (const host::HudText& t : s.hud)
         rows.Put(Format(" (%4d,%4d) %s", t.x, t.y, t.text.c_str()));
@@ -116,31 +127,37 @@ void DrawHelp() {
 }  // namespace
 
 FlyScreen::FlyScreen() {
-    set_escdelay(kEscDelay_ms);
     initscr();
     raw();  // Ctrl+C, Ctrl+S and Ctrl+Q reach the program as keys
     noecho();
     nonl();
-    keypad(stdscr, TRUE);
+    keypad(stdscr, FALSE);  // the bytes as they come: TerminalKeys reads the sequences
     nodelay(stdscr, TRUE);
     curs_set(0);
-    DefineKeypadKeys();
+    putp(kKeypadOn);
+    std::fflush(stdout);
 }
 
 FlyScreen::~FlyScreen() {
+    putp(kKeypadOff);
     endwin();
 }
 
-int FlyScreen::ReadKey() {
-    const int key = getch();
-    return key == ERR ? -1 : key;
+void FlyScreen::ReadBytes(std::string& bytes) {
+    for (int c = getch(); c != ERR; c = getch()) bytes.push_back(static_cast<char>(c));
 }
 
 void FlyScreen::Draw(const ScreenState& s) {
     erase();
-    std::string title =
-        Format(" simhost fly  %s   t %.1f s   x%g%s%s", s.scenario.c_str(), s.simTime_s, s.warp,
-               s.paused ? "   PAUSED" : "", s.translation ? "   keypad: translation" : "");
+    // The rate asked for, and the rate run when the machine falls short of it.
+    std::string rate = Format("x%g", s.warp);
+    if (!s.paused && s.rateRun >= 0 && s.rateRun < 0.9 * s.warp)
+        rate += s.rateRun >= 100 ? Format(" asked, x%.0f run", s.rateRun)
+                                 : Format(" asked, x%.3g run", s.rateRun);
+    std::string title = Format(" simhost fly  %s   t %.1f s   %s%s%s", s.scenario.c_str(),
+                               s.simTime_s, rate.c_str(), s.paused ? "   PAUSED" : "",
+                               s.translation ? "   keypad: translation" : "");
+    if (!s.held.empty()) title += "   held: " + Join(s.held, "");
     const char* right = "? help  Ctrl+Q quit ";
     if (static_cast<int>(title.size() + 20) < COLS) title.append(COLS - title.size() - 20, ' ');
     attron(A_REVERSE);

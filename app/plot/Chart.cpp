@@ -56,14 +56,21 @@ double TickStep(double span, int count) {
     return 10 * power;
 }
 
-// The range widened to whole ticks; a flat line gets room round it.
-Range NiceRange(double lo, double hi) {
+// A value axis: the data's range and a twentieth of it either way, so that a
+// line does not run along the frame; a flat line gets room round it. The
+// ticks fall inside wherever their round values are.
+Range ValueRange(double lo, double hi) {
     if (!(hi > lo)) {
         const double pad = std::max(1.0, std::fabs(lo) * 0.1);
-        lo -= pad, hi += pad;
+        return {lo - pad, hi + pad};
     }
-    const double step = TickStep(hi - lo, 5);
-    return {std::floor(lo / step) * step, std::ceil(hi / step) * step};
+    const double margin = (hi - lo) / 20;
+    return {lo - margin, hi + margin};
+}
+
+// The first tick at or after lo.
+double FirstTick(double lo, double step) {
+    return std::ceil(lo / step - 1e-9) * step;
 }
 
 std::string Format(double v, double step) {
@@ -151,7 +158,7 @@ class Painter {
     void Grid(const Panel& p, bool timeLabels) {
         cairo_set_line_width(cr_, 0.6);
         const double ys = TickStep(p.hi - p.lo, 5);
-        for (double v = p.lo; v <= p.hi + ys * 1e-6; v += ys) {
+        for (double v = FirstTick(p.lo, ys); v <= p.hi + ys * 1e-6; v += ys) {
             cairo_set_source_rgb(cr_, 0.85, 0.85, 0.85);
             cairo_move_to(cr_, x0_, Y(p, v));
             cairo_line_to(cr_, x1_, Y(p, v));
@@ -160,7 +167,7 @@ class Painter {
             Text(x0_ - 6, Y(p, v) + 4, Format(v, ys), 11, 1.0);
         }
         const double ts = TickStep(time_.hi - time_.lo, 8);
-        for (double t = std::ceil(time_.lo / ts) * ts; t <= time_.hi + ts * 1e-6; t += ts) {
+        for (double t = FirstTick(time_.lo, ts); t <= time_.hi + ts * 1e-6; t += ts) {
             cairo_set_source_rgb(cr_, 0.85, 0.85, 0.85);
             cairo_move_to(cr_, X(t), p.y0);
             cairo_line_to(cr_, X(t), p.y1);
@@ -303,8 +310,10 @@ bool DrawChart(const TraceTable& trace, const std::vector<std::string>& columns,
         cairo_select_font_face(cr.get(), kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
         cairo_set_source_rgb(cr.get(), 0.96, 0.96, 0.96);
         cairo_paint(cr.get());
+        // Time runs from the start of the run (or the first sample before it) to the last sample.
         const Range samples = Extent(trace.values[0]);
-        const Range time = NiceRange(std::min(0.0, samples.lo), samples.hi);
+        Range time{std::min(0.0, samples.lo), samples.hi};
+        if (!(time.hi > time.lo)) time.hi = time.lo + 1;
         Painter paint(cr.get(), trace, kLeft_px, kWidth_px - kRight_px, time);
         double y = kTop_px;
         for (Panel& p : panels) {
@@ -313,7 +322,7 @@ bool DrawChart(const TraceTable& trace, const std::vector<std::string>& columns,
                 Range e = Extent(trace.values[static_cast<size_t>(c)]);
                 r = {std::min(r.lo, e.lo), std::max(r.hi, e.hi)};
             }
-            r = NiceRange(r.lo, r.hi);
+            r = ValueRange(r.lo, r.hi);
             p.lo = r.lo, p.hi = r.hi, p.y0 = y, p.y1 = y + kPanelHeight_px;
             y = p.y1 + kGap_px;
         }

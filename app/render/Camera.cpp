@@ -11,7 +11,7 @@ using namespace host::physics;
 
 constexpr double kDeg = 3.14159265358979323846 / 180.0;
 constexpr double kFovY_rad = 40.0 * kDeg;         // outside views
-constexpr double kCockpitFovY_rad = 60.0 * kDeg;  // the pilot's view
+constexpr double kCockpitFovY_rad = 75.0 * kDeg;  // the pilot's view: panel and windshield
 constexpr double kMargin = 1.0;                   // room round the framed vessel
 constexpr double kFar_m = 60000.0;                // past the ground's edge
 

@@ -1,5 +1,6 @@
 // Fixed-function OpenGL is enough here: one light from behind the eye, material
-// colours, a depth buffer, and the ground with the vessels' shadows on it.
+// colours, a depth buffer, and the ground with its pads, a grid and the
+// vessels' shadows on it.
 // Translucent groups (glass) are drawn after the solid ones.
 #include "render/OffscreenGl.h"
 
@@ -22,7 +23,15 @@ constexpr float kGround[4] = {0.42f, 0.50f, 0.36f, 1.0f};
 constexpr float kShadow[4] = {0.22f, 0.26f, 0.20f, 1.0f};
 constexpr float kLight[4] = {0.45f, 0.6f, 0.65f, 0.0f};  // eye space: from above, right, behind
 constexpr float kAmbientLight[4] = {0.38f, 0.38f, 0.40f, 1.0f};
+constexpr float kGridLine[4] = {0.36f, 0.44f, 0.31f, 1.0f};
+constexpr float kPadSurface[4] = {0.62f, 0.62f, 0.60f, 1.0f};
+constexpr float kPadPaint[4] = {0.95f, 0.95f, 0.92f, 1.0f};
 constexpr double kGroundHalf_m = 40000.0;  // to the horizon of every view
+// The marks lie a little above the ground and each other, the shadows above them all.
+constexpr double kGridLift_m = 0.02, kPadLift_m = 0.03, kPaintLift_m = 0.04, kShadowLift_m = 0.06;
+constexpr double kGridLineWidth_m = 0.15;
+constexpr double kPaintWidth_m = 0.8;
+constexpr int kPadSides = 48;
 
 struct ContextDeleter {
     void operator()(osmesa_context* c) const { OSMesaDestroyContext(c); }
@@ -93,6 +102,62 @@ void DrawGround(const Scene& s) {
     glEnd();
 }
 
+void Vertex(const VECTOR3& p) {
+    glVertex3d(p.x, p.y, p.z);
+}
+
+// A stripe of paint on the ground from a to b.
+void Stripe(const VECTOR3& a, const VECTOR3& b, const VECTOR3& up, double width_m) {
+    const VECTOR3 side = Unit(Cross(up, b - a)) * (width_m / 2);
+    glBegin(GL_QUADS);
+    Vertex(a - side);
+    Vertex(a + side);
+    Vertex(b + side);
+    Vertex(b - side);
+    glEnd();
+}
+
+// A landing pad: a disc with a painted ring and an H along the north.
+void DrawPad(const VECTOR3& centre, const GroundMarks& m, const VECTOR3& up) {
+    auto at = [&](double north_m, double east_m, double lift_m) {
+        return centre + north_m * m.north + east_m * m.east + lift_m * up;
+    };
+    glColor4fv(kPadSurface);
+    glBegin(GL_TRIANGLE_FAN);
+    Vertex(at(0, 0, kPadLift_m));
+    for (int i = 0; i <= kPadSides; ++i) {
+        const double a = 2 * 3.14159265358979323846 * i / kPadSides;
+        Vertex(at(kPadRadius_m * std::cos(a), kPadRadius_m * std::sin(a), kPadLift_m));
+    }
+    glEnd();
+    glColor4fv(kPadPaint);
+    const double ring = kPadRadius_m - kPaintWidth_m;
+    for (int i = 0; i < kPadSides; ++i) {
+        const double a0 = 2 * 3.14159265358979323846 * i / kPadSides;
+        const double a1 = 2 * 3.14159265358979323846 * (i + 1) / kPadSides;
+        Stripe(at(ring * std::cos(a0), ring * std::sin(a0), kPaintLift_m),
+               at(ring * std::cos(a1), ring * std::sin(a1), kPaintLift_m), up, kPaintWidth_m);
+    }
+    const double h = 3.0, w = 2.0;  // half the H's height and width [m]
+    Stripe(at(-h, -w, kPaintLift_m), at(h, -w, kPaintLift_m), up, kPaintWidth_m);
+    Stripe(at(-h, w, kPaintLift_m), at(h, w, kPaintLift_m), up, kPaintWidth_m);
+    Stripe(at(0, -w, kPaintLift_m), at(0, w, kPaintLift_m), up, kPaintWidth_m);
+}
+
+// Lines every kGridStep_m along north and east, and the pads over them.
+void DrawGroundMarks(const Scene& s) {
+    const GroundMarks& m = s.marks;
+    const VECTOR3 o = m.gridOrigin + kGridLift_m * s.groundUp;
+    glColor4fv(kGridLine);
+    for (double d = -kGridHalf_m; d <= kGridHalf_m + 1e-9; d += kGridStep_m) {
+        Stripe(o + d * m.east - kGridHalf_m * m.north, o + d * m.east + kGridHalf_m * m.north,
+               s.groundUp, kGridLineWidth_m);
+        Stripe(o + d * m.north - kGridHalf_m * m.east, o + d * m.north + kGridHalf_m * m.east,
+               s.groundUp, kGridLineWidth_m);
+    }
+    for (const VECTOR3& pad : m.pads) DrawPad(pad, m, s.groundUp);
+}
+
 // Every solid triangle pressed onto the ground along its up direction.
 void DrawShadows(const Scene& s) {
     glColor4fv(kShadow);
@@ -105,7 +170,7 @@ void DrawShadows(const Scene& s) {
             VECTOR3 p = _V(b.positions[i], b.positions[i + 1], b.positions[i + 2]);
             double above = Dot(p, s.groundUp) + s.groundHeight_m;
             if (above < -0.05) continue;  // under the ground: no shadow
-            p = p - above * s.groundUp;
+            p = p - (above - kShadowLift_m) * s.groundUp;
             glVertex3d(p.x, p.y, p.z);
         }
     }
@@ -118,12 +183,19 @@ void DrawAll(const Scene& s, const Camera& c) {
     glClearColor(kSky[0], kSky[1], kSky[2], kSky[3]);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
+    glFrontFace(GL_CW);  // a face is seen from where its corners run clockwise
     glDepthFunc(GL_LEQUAL);
     LoadProjection(c);
     LoadView(c);
     SetLight();
+    // The ground and what lies on it are seen from above whichever way they
+    // were wound; the meshes show their front faces only, as the simulator
+    // draws them (the inside of a hull from within it is open).
+    glDisable(GL_CULL_FACE);
     DrawGround(s);
+    DrawGroundMarks(s);
     DrawShadows(s);
+    glEnable(GL_CULL_FACE);
 
     glEnable(GL_LIGHTING);
     glEnableClientState(GL_VERTEX_ARRAY);

@@ -17,7 +17,7 @@ namespace simhost::render {
 
 struct PictureSpec {
     View view = View::Exterior;
-    int width = 320, height = 240;  // [pixel]
+    int width = 640, height = 480;  // [pixel]
     bool hud = false;
 };
 

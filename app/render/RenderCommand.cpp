@@ -20,11 +20,12 @@ const char* const kRenderUsage =
 
 Runs SCENARIO (and the script) to simulated time T (default: as "simhost run"
 would end) and draws the vessel's visual then: its meshes as their visibility
-modes and animations show them, cargo in its slots, the vessels nearby and the
-ground, offscreen with OpenGL; writes it as a PNG. --view exterior (default)
-looks from ahead, left and above; side from the left; front from ahead; top from
-above with the nose up; cockpit from the pilot's camera. --size defaults to
-320x240. --hud draws the HUD texts on top. The options of "simhost run" apply.
+modes and animations show them, cargo in its slots, the vessels nearby, and the
+ground with the landing pads of the bases nearby and a grid every 10 m, offscreen
+with OpenGL; writes it as a PNG. --view exterior (default) looks from ahead, left
+and above; side from the left; front from ahead; top from above with the nose up;
+cockpit from the pilot's camera, over the instrument panel. --size defaults to
+640x480. --hud draws the HUD texts on top. The options of "simhost run" apply.
 )";
 
 namespace {

@@ -151,6 +151,7 @@ bool BuildScene(host::World& world, host::Vessel& target, View view, Scene& scen
     self->GetRotationMatrix(R);
     scene.groundUp = Unit(TMul(R, pos));
     scene.groundHeight_m = self->GetAltitude();
+    scene.marks = FindGroundMarks(world, target, scene.groundUp, scene.groundHeight_m);
     self->GetCameraOffset(scene.cameraOffset);
     self->GetCameraDefaultDirection(scene.cameraDirection);
     if (scene.batches.empty()) {

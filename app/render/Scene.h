@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "OrbiterAPI.h"
+#include "render/GroundMarks.h"
 
 namespace host {
 class World;
@@ -41,6 +42,8 @@ struct Scene {
     // height of the vessel's origin above it [m].
     VECTOR3 groundUp = {{0, 1, 0}};
     double groundHeight_m = 0.0;
+    // Pads and the grid on the ground.
+    GroundMarks marks;
     // The pictured vessel's own meshes: the centre and radius of a sphere round them [m].
     VECTOR3 centre = {{0, 0, 0}};
     double radius_m = 1.0;

@@ -8,6 +8,7 @@
 
 #include "FolderScan.h"
 #include "PathCache.h"
+#include "SystemFiles.h"
 #include "platform/SimPath.h"
 
 namespace platform {
@@ -21,6 +22,7 @@ bool DirectoryListing::Open(const char* simPattern) {
     std::string mask(cut == std::string_view::npos ? pattern : pattern.substr(cut + 1));
     std::string dir(".");
     if (folder != "." && !ResolveSimPath(folder, dir)) return false;
+    if (!sys::InsideRoot(dir)) return false;  // a link that leads out of the simulator directory
     if (!cache::FindListing(dir, mask, names_)) {
         ScanFolder(dir, mask, names_);
         std::sort(names_.begin(), names_.end());

@@ -6,6 +6,8 @@
 
 #include "PathCache.h"
 #include "SimPathParts.h"
+#include "SystemFiles.h"
+#include "platform/FileRead.h"
 
 namespace platform {
 
@@ -42,14 +44,64 @@ bool ResolveSimPath(std::string_view simPath, std::string& out, bool forCreate) 
     return true;
 }
 
-std::FILE* OpenSimFile(const char* simPath, const char* mode) {
-    if (!simPath || !mode) return nullptr;
-    bool creates = std::string_view(mode).find_first_of("wa") != std::string_view::npos;
-    std::string path;
-    if (!ResolveSimPath(simPath, path, creates)) return nullptr;
-    const bool existed = !creates || cache::FindResolved(simPath, creates, path);
-    std::FILE* f = std::fopen(path.c_str(), mode);
-    if (f && !existed) cache::Forget();  // a new file: listings and case matches may change
+namespace {
+
+// Passes over a UTF-8 mark at the start of f; false with why for UTF-16 or UTF-32.
+bool SkipByteOrderMark(std::FILE* f, std::string& why) {
+    char head[4];
+    const size_t n = std::fread(head, 1, sizeof head, f);
+    size_t skip = 0;
+    if (!CheckTextEncoding(std::string_view(head, n), skip, why)) return false;
+    return std::fseek(f, static_cast<long>(skip), SEEK_SET) == 0;
+}
+
+std::FILE* OpenToRead(const std::string& path, bool text, std::string& why) {
+    ReadResult result = ReadResult::Refused;
+    std::FILE* f = sys::OpenToRead(path, text, true, result, why);
+    if (f && text && !SkipByteOrderMark(f, why)) {
+        std::fclose(f);
+        return nullptr;
+    }
+    return f;
+}
+
+// Writing by a simulator path: only to a regular file or a new one, inside.
+std::FILE* OpenToWrite(const std::string& path, const char* mode, std::string& why) {
+    std::string target;
+    sys::Kind kind = sys::Kind::Missing;
+    if (!sys::WriteTarget(path, true, target, kind, why)) return nullptr;
+    if (kind != sys::Kind::Missing && kind != sys::Kind::Regular) {
+        why = std::string(sys::KindText(kind)) + ", not a file";
+        return nullptr;
+    }
+    std::FILE* f = std::fopen(target.c_str(), mode);
+    if (!f) why = sys::LastError();
+    if (f && kind == sys::Kind::Missing) cache::Forget();  // listings and case matches may change
+    return f;
+}
+
+}  // namespace
+
+std::FILE* OpenSimFile(const char* simPath, const char* mode, std::string* why) {
+    std::string reason;
+    std::FILE* f = nullptr;
+    if (!simPath || !mode) {
+        reason = "no file named";
+    } else if (!IsSafeSimPath(simPath)) {
+        reason = "a path that leaves the simulator directory";
+    } else {
+        const std::string_view m(mode);
+        const bool creates = m.find_first_of("wa+") != std::string_view::npos;
+        std::string path;
+        if (!ResolveSimPath(simPath, path, creates)) {
+            reason = creates ? "no such folder" : "no such file";
+        } else if (creates) {
+            f = OpenToWrite(path, mode, reason);
+        } else {
+            f = OpenToRead(path, m.find('b') == std::string_view::npos, reason);
+        }
+    }
+    if (!f && why) *why = reason;
     return f;
 }
 

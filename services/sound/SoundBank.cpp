@@ -1,6 +1,7 @@
 #include "SoundBank.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "HostEvents.h"
 
@@ -227,11 +228,67 @@ int SoundBank::ReplaceStock(int stockSound, const char* fileName) {
     return 1;
 }
 
-bool SoundBank::WriteTrack(const std::string& path, double endTime, std::string& error) const {
-    std::vector<PlayRecord> records;
+std::vector<const PlayRecord*> SoundBank::Records() const {
+    std::vector<const PlayRecord*> records;
     records.reserve(plays_.size());
-    for (const VoicePlay& p : plays_) records.push_back(p.record);
-    return WriteWaveFile(path, kTrackSampleRate, MixTrack(records, endTime), error);
+    for (const VoicePlay& p : plays_) records.push_back(&p.record);
+    return records;
+}
+
+bool SoundBank::WriteTrack(const std::string& path, double endTime, std::string& error) {
+    if (stream_.IsOpen()) {
+        error = "a track is being written while the run goes on";
+        return false;
+    }
+    TrackFile track;
+    return track.Open(path, error) && track.Close(Records(), endTime, error);
+}
+
+bool SoundBank::StartTrack(const std::string& path, std::string& error) {
+    if (stream_.IsOpen()) {
+        error = "a track is being written already";
+        return false;
+    }
+    return stream_.Open(path, error);
+}
+
+bool SoundBank::MixTrack(double t, std::string& error) {
+    if (!stream_.IsOpen()) return true;
+    if (!stream_.MixTo(Records(), t, error)) return false;
+    ForgetPlaysBefore(stream_.WrittenUntil());
+    return true;
+}
+
+bool SoundBank::EndTrack(double t, bool keep, std::string& error) {
+    if (!stream_.IsOpen()) return true;
+    if (!keep) {
+        stream_.Abandon();
+        return true;
+    }
+    return stream_.Close(Records(), t, error);
+}
+
+void SoundBank::ForgetPlaysBefore(double t) {
+    // A play that ended by t is in the track and can sound no more (a stop
+    // only shortens a play that still sounds). Done once half of them could
+    // go, so that a play costs the same however many came before it.
+    size_t silent = 0;
+    for (const VoicePlay& p : plays_) silent += p.record.End() <= t ? 1 : 0;
+    if (silent == 0 || silent * 2 < plays_.size()) return;
+    std::vector<size_t> newIndex(plays_.size(), SIZE_MAX);
+    size_t kept = 0;
+    for (size_t i = 0; i < plays_.size(); ++i) {
+        if (plays_[i].record.End() <= t) continue;
+        newIndex[i] = kept;
+        if (kept != i) plays_[kept] = std::move(plays_[i]);
+        ++kept;
+    }
+    plays_.resize(kept);
+    size_t live = 0;
+    for (size_t index : live_) {
+        if (newIndex[index] != SIZE_MAX) live_[live++] = newIndex[index];
+    }
+    live_.resize(live);
 }
 
 }  // namespace sound

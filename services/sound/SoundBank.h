@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "OrbiterAPI.h"
+#include "TrackFile.h"
 #include "TrackMixer.h"
 #include "WaveData.h"
 
@@ -64,8 +65,18 @@ class SoundBank {
     // Plays that may still sound (stopped and ended ones are dropped as plays go on).
     size_t LivePlayCount() const { return live_.size(); }
 
-    // The track of everything played from time 0 to endTime [s].
-    bool WriteTrack(const std::string& path, double endTime, std::string& error) const;
+    // The track of everything played from time 0 to endTime [s], at once.
+    bool WriteTrack(const std::string& path, double endTime, std::string& error);
+
+    // The track written while the run goes on: started at time 0, mixed up to
+    // the time the run has reached after every step, ended (kept or dropped)
+    // with the run. Plays that can sound no more are then forgotten, so the
+    // service's memory stays the same however long the run.
+    bool StartTrack(const std::string& path, std::string& error);
+    bool MixTrack(double t, std::string& error);
+    bool EndTrack(double t, bool keep, std::string& error);
+    // Plays the bank still holds (all of them while no track is streamed).
+    size_t PlayCount() const { return plays_.size(); }
 
   private:
     struct VoicePlay {
@@ -83,13 +94,17 @@ class SoundBank {
     std::shared_ptr<const WaveData> WaveFor(const char* fileName, std::string& status,
                                             std::string& error);
     void StopPlays(int id, int slot, double t);  // slot 0: every slot of the vessel
+    std::vector<const PlayRecord*> Records() const;
+    // Forgets the plays that fell silent for good before time t.
+    void ForgetPlaysBefore(double t);
     host::Event Report(std::string_view action, int id) const;
 
     std::vector<std::unique_ptr<VesselSounds>> vessels_;            // index = id
     std::map<std::string, std::shared_ptr<const WaveData>> waves_;  // by file name
-    std::vector<VoicePlay> plays_;  // every play of the run, for the track
+    std::vector<VoicePlay> plays_;  // the plays the track may still need, in play order
     std::vector<size_t> live_;      // indices of the plays that may still sound
     std::map<int, std::string> stockReplacements_;
+    TrackFile stream_;  // the streamed track, while one is written
 };
 
 // The service's one bank, for the whole process.

@@ -18,16 +18,17 @@ double SampleAt(const WaveData& wave, double position, bool loop) {
     return wave.samples[i] * (1.0 - frac) + wave.samples[next] * frac;
 }
 
-void AddPlay(const PlayRecord& play, double endTime, int sampleRate, std::vector<double>& mix) {
+void AddPlay(const PlayRecord& play, double endTime, int sampleRate, uint64_t from,
+             std::vector<double>& mix) {
     if (!play.wave || play.wave->samples.empty() || play.gain <= 0.0) return;
     double end = std::min(play.End(), endTime);
     if (end <= play.start) return;
-    size_t first = static_cast<size_t>(std::ceil(play.start * sampleRate));
-    size_t last = std::min(mix.size(), static_cast<size_t>(std::ceil(end * sampleRate)));
+    const uint64_t first = std::max(from, SamplesBefore(play.start, sampleRate));
+    const uint64_t last = std::min(from + mix.size(), SamplesBefore(end, sampleRate));
     const double rate = play.Rate();  // wave samples per second of the track
-    for (size_t k = first; k < last; ++k) {
+    for (uint64_t k = first; k < last; ++k) {
         double position = (static_cast<double>(k) / sampleRate - play.start) * rate;
-        mix[k] += play.gain * SampleAt(*play.wave, std::max(position, 0.0), play.loop);
+        mix[k - from] += play.gain * SampleAt(*play.wave, std::max(position, 0.0), play.loop);
     }
 }
 
@@ -38,16 +39,16 @@ double PlayRecord::End() const {
     return std::min(stop, start + static_cast<double>(wave->samples.size()) / Rate());
 }
 
-std::vector<int16_t> MixTrack(const std::vector<PlayRecord>& plays, double endTime,
-                              int sampleRate) {
-    size_t length = endTime > 0.0 ? static_cast<size_t>(std::ceil(endTime * sampleRate)) : 0;
-    std::vector<double> mix(length, 0.0);
-    for (const PlayRecord& play : plays) AddPlay(play, endTime, sampleRate, mix);
-    std::vector<int16_t> track(length);
-    for (size_t k = 0; k < length; ++k) {
-        track[k] = static_cast<int16_t>(std::clamp(std::lround(mix[k]), -32768L, 32767L));
-    }
-    return track;
+uint64_t SamplesBefore(double t, int sampleRate) {
+    return t > 0.0 ? static_cast<uint64_t>(std::ceil(t * sampleRate)) : 0;
+}
+
+void MixPiece(const std::vector<const PlayRecord*>& plays, double endTime, uint64_t first,
+              std::vector<double>& scratch, std::vector<int16_t>& out, int sampleRate) {
+    scratch.assign(out.size(), 0.0);
+    for (const PlayRecord* play : plays) AddPlay(*play, endTime, sampleRate, first, scratch);
+    for (size_t k = 0; k < out.size(); ++k)
+        out[k] = static_cast<int16_t>(std::clamp(std::lround(scratch[k]), -32768L, 32767L));
 }
 
 }  // namespace sound

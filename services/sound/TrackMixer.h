@@ -28,8 +28,15 @@ struct PlayRecord {
     bool LiveAt(double t) const { return t >= start && t < End(); }
 };
 
-// Mixes the plays into a track of endTime seconds; louder sums are clipped.
-std::vector<int16_t> MixTrack(const std::vector<PlayRecord>& plays, double endTime,
-                              int sampleRate = kTrackSampleRate);
+// The samples of a track of sampleRate up to time t [s]: those that start before t.
+uint64_t SamplesBefore(double t, int sampleRate = kTrackSampleRate);
+
+// Mixes samples first to first + out.size() of the track of the plays, as the
+// track stands at time endTime [s] (nothing sounds from then on), in the plays'
+// order; louder sums are clipped. Mixing a track piece by piece gives the same
+// samples as mixing it whole, so a track can be written while it is played.
+void MixPiece(const std::vector<const PlayRecord*>& plays, double endTime, uint64_t first,
+              std::vector<double>& scratch, std::vector<int16_t>& out,
+              int sampleRate = kTrackSampleRate);
 
 }  // namespace sound

@@ -1,11 +1,9 @@
 #include "WaveData.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
+#include <string>
 
-#include "platform/SimPath.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileRead.h"
 
 namespace sound {
 namespace {
@@ -13,11 +11,6 @@ namespace {
 // A vessel wave is short; anything larger is not one of ours [bytes].
 constexpr size_t kMaxWaveFileBytes = 32u << 20;
 constexpr uint16_t kPcmFormat = 1;
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 uint32_t ReadU32(std::string_view b, size_t at) {
     return static_cast<uint32_t>(static_cast<unsigned char>(b[at])) |
@@ -129,30 +122,22 @@ bool DecodeWave(std::string_view bytes, WaveData& wave, std::string& error) {
 }
 
 WaveReadResult ReadWaveFile(const char* simPath, WaveData& wave, std::string& error) {
-    FilePtr file(platform::OpenSimFile(simPath, "rb"));
-    if (!file) {
-        error = "no such file";
-        return WaveReadResult::Missing;
-    }
     std::string bytes;
-    char buf[16384];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, file.get())) > 0) {
-        bytes.append(buf, n);
-        if (bytes.size() > kMaxWaveFileBytes) {
-            error = "file too large for a vessel wave";
+    switch (platform::ReadSimFile(simPath ? simPath : "", bytes, error, kMaxWaveFileBytes)) {
+        case platform::ReadResult::Read:
+            break;
+        case platform::ReadResult::Missing:
+            error = "no such file";
+            return WaveReadResult::Missing;
+        case platform::ReadResult::Refused:  // a folder, a FIFO, a link out, too large
             return WaveReadResult::Unreadable;
-        }
     }
     if (!DecodeWave(bytes, wave, error)) return WaveReadResult::Unreadable;
     return WaveReadResult::Loaded;
 }
 
-bool WriteWaveFile(const std::string& path, int sampleRate, const std::vector<int16_t>& samples,
-                   std::string& error) {
-    const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
+std::string WaveHeader(int sampleRate, uint32_t dataBytes) {
     std::string out;
-    out.reserve(44 + dataBytes);
     out += "RIFF";
     PutU32(out, 36 + dataBytes);
     out += "WAVEfmt ";
@@ -165,15 +150,22 @@ bool WriteWaveFile(const std::string& path, int sampleRate, const std::vector<in
     PutU16(out, 16);
     out += "data";
     PutU32(out, dataBytes);
-    for (int16_t s : samples) PutU16(out, static_cast<uint16_t>(s));
+    return out;
+}
 
-    FilePtr file(std::fopen(path.c_str(), "wb"));
-    if (!file) {
-        error = "cannot write " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    if (std::fwrite(out.data(), 1, out.size(), file.get()) != out.size()) {
-        error = "cannot write " + path;
+void AppendPcm(std::string& out, const int16_t* samples, size_t count) {
+    for (size_t i = 0; i < count; ++i) PutU16(out, static_cast<uint16_t>(samples[i]));
+}
+
+bool WriteWaveFile(const std::string& path, int sampleRate, const std::vector<int16_t>& samples,
+                   std::string& error) {
+    std::string out = WaveHeader(sampleRate, static_cast<uint32_t>(samples.size() * 2));
+    AppendPcm(out, samples.data(), samples.size());
+    std::string why;
+    platform::AtomicFile::Options o;
+    o.devices = false;
+    if (!platform::WriteWholeFile(path, out, o, why)) {
+        error = "cannot write " + path + ": " + why;
         return false;
     }
     return true;

@@ -27,7 +27,13 @@ WaveReadResult ReadWaveFile(const char* simPath, WaveData& wave, std::string& er
 // Decodes the bytes of a whole wave file; false with error when they are not one.
 bool DecodeWave(std::string_view bytes, WaveData& wave, std::string& error);
 
-// Writes 16-bit mono PCM to a path of this system; false with error on failure.
+// The 44-byte header of a 16-bit mono PCM wave whose data is dataBytes long.
+std::string WaveHeader(int sampleRate, uint32_t dataBytes);
+// The samples as 16-bit little-endian PCM bytes, appended to out.
+void AppendPcm(std::string& out, const int16_t* samples, size_t count);
+
+// Writes 16-bit mono PCM to a path of this system, whole or not at all; false
+// with error on failure.
 bool WriteWaveFile(const std::string& path, int sampleRate, const std::vector<int16_t>& samples,
                    std::string& error);
 

@@ -210,7 +210,10 @@ TEST_F(CargoTest, AddCargoLoadsTheSelectedTypeIntoAFreeSlot) {
     EXPECT_EQ(m.TotalCargoMass(), 700.0);
 }
 
-TEST_F(CargoTest, EveryLoadReleasesTheMeshItLoadedAndTheCarrierKeepsShowingIt) {
+// The carrier copies the slot's mesh template into every visual it makes later:
+// the template is the simulator's global mesh of the file, which nobody frees,
+// and loading again leaves no mesh behind.
+TEST_F(CargoTest, EveryLoadUsesTheGlobalMeshOfItsFileAndLeavesNoMeshBehind) {
     WriteType("Barrel", CargoType().Mass("480"));
     CargoManager& m = Declared(1);
     const size_t owned = host::visual::OwnedMeshCount();
@@ -221,6 +224,7 @@ TEST_F(CargoTest, EveryLoadReleasesTheMeshItLoadedAndTheCarrierKeepsShowingIt) {
         ASSERT_EQ(m.ReadCargoStateLine(copy), 1);  // unloads the slot, then loads it again
         ASSERT_EQ(m.slots[0].occupied, 1);
         EXPECT_EQ(host::visual::OwnedMeshCount(), owned) << "after load " << i + 1;
+        EXPECT_EQ(Carrier().GetMeshTemplate(kCargoMeshIndexBase), oapiLoadMeshGlobal("Triangle"));
     }
     EXPECT_EQ(Carrier().GetMeshCount(), static_cast<UINT>(kCargoMeshIndexBase + 1));
     // The carrier's template stays readable through its handle.

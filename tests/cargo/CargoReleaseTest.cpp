@@ -86,9 +86,10 @@ TEST_F(CargoTest, CargoStaysAboardWhenTheHostCreatesNoVessel) {
 // propellant, the slot's mesh turn as its own attitude, and one step's push
 // of 20 N per kg along its own y axis.
 TEST_F(CargoTest, FlightReleaseLeavesFromTheSlotPushedAlongItsOwnY) {
+    // Out of the air's way (no drag), so that the step's change is the push alone.
     WriteTypeText("Barrel",
                   "MeshName = Triangle\nMass = 480\nHkDescription = Fuel barrel\n"
-                  "PropellantResource1 = 50\n"
+                  "PropellantResource1 = 50\nCW = 0 0 0 0\n"
                   "BEGIN_ATTACHMENT\nP 0 0.5 0  0 1 0  0 0 1  HOLKCG\nEND_ATTACHMENT\n");
     VESSELSTATUS flying = {};
     flying.rpos = _V(6371010.0 + 500, 0, 0);
@@ -159,6 +160,48 @@ TEST_F(CargoTest, CartesianToPolarGivesLongitudeAndLatitude) {
         EXPECT_NEAR(lng, c.lng, 1e-12);
         EXPECT_NEAR(lat, c.lat, 1e-12);
     }
+}
+
+}  // namespace
+}  // namespace cargotest
+
+namespace cargotest {
+namespace {
+
+// A cargo class in a subfolder of the cargo folder is a cargo type like any
+// other: grappled, saved with its folder, loaded and released as that class. A
+// class that leads out of the cargo folder loads nothing (simhost makes no
+// vessel of such a class, so the grapple's load is asked directly).
+TEST_F(CargoTest, ACargoClassInASubfolderIsGrappledSavedAndReleased) {
+    WriteType("Sub/Drum", CargoType().Mass("300").Description("Drum"));
+    root_.Write("Config/Vessels/HOLK/Drum.cfg",
+                "MeshName = Triangle\nMass = 300\nHkDescription = Outside\n"
+                "BEGIN_ATTACHMENT\nP 0 0.5 0  0 1 0  0 0 1  HOLKCG\nEND_ATTACHMENT\n");
+    CargoManager& m = Declared(1);
+    for (const char* outside : {"HOLK\\Cargos\\..\\Drum", "HOLK\\Cargos\\Sub\\..\\..\\Drum"}) {
+        EXPECT_EQ(m.LoadCargoIntoSlot(outside, 0), 0) << outside;
+        EXPECT_EQ(m.slots[0].occupied, 0) << outside;
+    }
+
+    Place("Drum1", "HOLK\\Cargos\\Sub\\Drum", _V(0, 0, 4));
+    ASSERT_EQ(m.GrappleCargo(-1), 1);
+    EXPECT_FALSE(Exists("Drum1"));
+    EXPECT_STREQ(m.slots[0].configName, "Sub\\Drum");
+    EXPECT_STREQ(m.slots[0].description, "Drum");
+
+    host::ScenarioBlockWriter writer;
+    m.WriteCargoState(&writer);
+    ASSERT_EQ(writer.lines, std::vector<std::string>{"  HOLK @@0,1,1,300,Sub\\Drum,"});
+    CargoManager& loaded = Declared(1);  // a new manager on the same carrier
+    char line[] = "HOLK @@0,1,1,300,Sub\\Drum,";
+    ASSERT_EQ(loaded.ReadCargoStateLine(line), 1);
+    ASSERT_EQ(loaded.slots[0].occupied, 1);
+    EXPECT_STREQ(loaded.slots[0].configName, "Sub\\Drum");
+
+    ASSERT_EQ(loaded.ReleaseCargo(0), 1);
+    host::Vessel* released = world_.FindByName("CARG01");
+    ASSERT_NE(released, nullptr);
+    EXPECT_EQ(released->ClassName(), "HOLK\\Cargos\\Sub\\Drum");
 }
 
 }  // namespace

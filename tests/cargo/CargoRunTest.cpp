@@ -130,6 +130,8 @@ TEST_F(CargoRun, CarrierDropsCargoInFlight) {
     host::Vessel& carrier = Find("Carrier1");
     VESSEL& c = *carrier.Interface();
     EXPECT_EQ(c.GetEmptyMass(), 6400.0 + 200);
+    // The hover engine off, carrier and barrel fall alike: the push alone parts them.
+    c.SetThrusterGroupLevel(THGROUP_HOVER, 0.0);
     Steps(2);
 
     Press("C", {"shift"});

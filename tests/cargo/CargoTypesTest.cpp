@@ -100,11 +100,13 @@ TEST_F(CargoTest, FullReaderMarksWhatIsMissing) {
     EXPECT_EQ(c.found & kCargoFoundAttachment, 0);
 }
 
-// Class names, file names and config names lead to one file; names that would
-// leave the cargo folder, or that a cargo line cannot carry back, lead nowhere.
+// Class names, file names and config names lead to one file of the cargo folder
+// or of a subfolder; names that would leave the cargo folder, or that a cargo
+// line cannot carry back, lead nowhere.
 TEST_F(CargoTest, NamesLeadToTheCargoFolderOnly) {
     WriteType("Crate", CargoType().Description("Supply crate"));
     WriteType("Crate.v2", CargoType().Description("Crate two"));
+    WriteType("Sub/Crate", CargoType().Description("Crate below"));
     root_.Write("Config/Vessels/Carrier2.cfg",
                 "MeshName = Triangle\nMass = 1\n"
                 "HkDescription = d\nP HOLKCG\n");
@@ -125,9 +127,15 @@ TEST_F(CargoTest, NamesLeadToTheCargoFolderOnly) {
         {"Missing", nullptr},
         {"..\\..\\Carrier2", nullptr},
         {"HOLK\\Cargos\\..\\..\\Carrier2", nullptr},
-        {"HOLK\\Cargos\\sub\\Crate", nullptr},
+        {"HOLK\\Cargos\\sub\\Crate", "Crate below"},
+        {"Sub/Crate.cfg", "Crate below"},
+        {"Sub\\..\\Crate", nullptr},
+        {"\\Crate", nullptr},
+        {"/Crate", nullptr},
+        {"HOLK\\Cargos\\\\Crate", nullptr},
         {"../../Carrier2", nullptr},
         {"C:Crate", nullptr},
+        {"C:\\Crate", nullptr},
         {"Crate,x", nullptr},
         {"Cr;ate", nullptr},
         {"Cr@@ate", nullptr},

@@ -169,6 +169,7 @@ TEST(Script, ChecksEveryLineBeforeTheRun) {
         {"at 1 fly away\n", "s.txt:1: unknown command 'fly'"},
         {"at 1 focus\n", "s.txt:1: usage: at T focus VESSEL"},
         {"at -1 key K\n", "s.txt:1: bad time '-1'"},
+        {"at 0x10 key K\n", "s.txt:1: bad time '0x10'"},  // a plain decimal, not 16 s
         {"at 1e308 key K\n", "s.txt:1: bad time '1e308': a run lasts up to 1e+09 s"},
         {"at 1e9 key K\nat 1e10 key K\n", "s.txt:2: bad time '1e10': a run lasts up to 1e+09 s"},
     };

@@ -174,6 +174,33 @@ TEST(Eva, ATurningShipPushesTheMemberForwardAndEvaRotationTurnsHim) {
     });
 }
 
+// The push forward is 5 m per rad/s of pitch rate and of yaw rate, whatever
+// their sense; a roll pushes nobody.
+TEST(Eva, PitchAndYawRatesPushTheMemberForwardRollDoesNot) {
+    const struct {
+        VECTOR3 w;                       // [rad/s] the ship's angular velocity, its own frame
+        double push_ms;                  // [m/s] along the ship's z
+    } cases[] = {{{{0, 0.2, 0}}, 1.0},   // yawing
+                 {{{0, -0.2, 0}}, 1.0},  // yawing the other way
+                 {{{0, 0, 0.3}}, 0.0},   // rolling
+                 {{{-0.1, 0.2, 0.5}}, 1.5}};
+    for (const auto& c : cases) {
+        InFreshProcess([&] {
+            CrewSim sim;
+            CrewManager crew;
+            OBJHANDLE ship = sim.Flying("Ship1", "Ship");
+            ASSERT_EQ(crew.Bind(ship), 1);
+            ASSERT_EQ(crew.SetAirlockBox(1, -3, 0, -6, 6, 3, 6), 1);
+            crew.AddCrew("John Smith", 41, 60, 75, "Capt");
+            CrewSim::I(ship)->SetAngularVel(c.w);
+            ASSERT_EQ(crew.SendOnEva("John Smith"), 1);
+            OBJHANDLE member = oapiGetObjectByName("Kvor_Capt-John_Smith");
+            ASSERT_NE(member, nullptr);
+            ExpectNear(RelativeVelocity(ship, member), _V(0, 0, c.push_ms));
+        });
+    }
+}
+
 TEST(Eva, ACrewVesselTheHostRefusesIsAFailedLaunchAndTheMemberStays) {
     InFreshProcess([] {
         CrewSim sim({.crewClass = false});
@@ -288,6 +315,53 @@ TEST(Transfer, ASecondTransferWaitsUntilTheFirstIsAboard) {
     });
 }
 
+// The hand-over file vanished on the way (another program, a user): the module's
+// record buffer still holds the sender's record, and the member arrives with it.
+TEST(Transfer, AMemberWhoseFileVanishedArrivesWithTheSendersRecord) {
+    InFreshProcess([] {
+        Docked d;
+        d.c1.AddCrew("Ann Lee", 35, 72, 61, "Sci");
+        ASSERT_EQ(d.c1.SendOnEva("Ann Lee"), 2);
+        ASSERT_TRUE(fs::remove("Config/KvortmpT.cfg"));
+        int arrived = 0;
+        for (int i = 0; i < 40 && arrived == 0; ++i) {
+            d.sim.Step();
+            arrived = d.c2.StepCrew();
+        }
+        ASSERT_EQ(arrived, 2);
+        EXPECT_EQ(d.c2.CrewAgeOf("Ann Lee"), 35);
+        EXPECT_EQ(std::string(d.c2.CrewRoleOf("Ann Lee")), "Sci");
+        EXPECT_EQ(d.c2.roster[1].pulse, 72);
+        EXPECT_EQ(d.c2.roster[1].weight, 61);
+        EXPECT_EQ(oapiGetObjectByName("KvorTShip2"), nullptr);
+    });
+}
+
+// Only a vessel that a receiving ship's scan would take as a transfer vessel
+// (of the crew service's class, with two points to parents) holds the one
+// hand-over file; a vessel that merely shares the name's beginning does not.
+TEST(Transfer, OnlyAWaitingTransferVesselHoldsBackTheNextTransfer) {
+    const struct {
+        const char* name;
+        const char* cls;
+        int result;
+    } cases[] = {{"KvorTanker", "Ship", 2},     // a plain tanker
+                 {"KvorTanker", "KvorOne", 2},  // of the class family, one point to parents
+                 {"KvorTanker", "Kvor", -6},    // would be taken by a ship named "anker"
+                 {"KvorTShip9", "Kvor", -6}};   // waiting for another ship
+    for (const auto& c : cases) {
+        InFreshProcess([&] {
+            Docked d;
+            d.sim.Write("Config/Vessels/KvorOne.cfg",
+                        "Size = 1\nMass = 75\nBEGIN_ATTACHMENT\nP 41 60 75  0 0 0  0 0 0  K-Vo\n"
+                        "END_ATTACHMENT\n");
+            d.sim.Flying(c.name, c.cls, _V(0, 0, 5000));
+            EXPECT_EQ(d.c1.SendOnEva("John Smith"), c.result) << c.name << ":" << c.cls;
+            EXPECT_EQ(oapiGetObjectByName("KvorTShip2") != nullptr, c.result == 2);
+        });
+    }
+}
+
 struct RefusedCase {
     const char* what;
     int expected;
@@ -332,10 +406,12 @@ TEST(Transfer, DockedAtAnotherPortThanTheSelectedOneTheMemberGoesOnEva) {
     });
 }
 
-// The receiving side alone: a transfer vessel for Ship1 standing in its box.
+// The receiving side alone: a transfer vessel for Ship1 standing in its box,
+// whose entrant point carries (41, 60, 75).
 struct ReceiveCase {
     const char* what;
-    int arrived;  // StepCrew's result
+    int arrived;            // StepCrew's result
+    const char* from = "";  // the member's name when he came aboard
 };
 
 // Names the case in test listings.
@@ -345,7 +421,7 @@ void PrintTo(const ReceiveCase& c, std::ostream* os) {
 
 class ReceiveTest : public ::testing::TestWithParam<ReceiveCase> {};
 
-TEST_P(ReceiveTest, OnlyAWholeRecordBringsAMemberAboard) {
+TEST_P(ReceiveTest, AWholeRecordOrTheBufferOfTheSameMemberBringsHimAboard) {
     const ReceiveCase& c = GetParam();
     InFreshProcess([&] {
         const std::string what = c.what;
@@ -360,10 +436,21 @@ TEST_P(ReceiveTest, OnlyAWholeRecordBringsAMemberAboard) {
         std::strcpy(r.text, "Kvor_Sci-Ann Lee");
         r.age = 35, r.pulse = 72, r.param = 100, r.weight = 61;
         if (what == "whole" || what == "full") WriteRecordFile("config\\KvortmpT.cfg", r);
-        if (what == "short") sim.Write("Config/KvortmpT.cfg", std::string(50, 'x'));
-        // What the buffer held before must never make a person.
-        std::strcpy(recordBuffer.text, "Kvor_Old-Stale Person");
-        recordBuffer.age = 70, recordBuffer.pulse = 60, recordBuffer.weight = 80;
+        if (what == "nameless") {
+            // The vessel's own numbers, but nobody who could come aboard: once
+            // the file is used up, the buffer that it left must not keep the
+            // vessel standing.
+            std::strcpy(r.text, "Kvor_Sci-");
+            r.age = 41, r.pulse = 60, r.weight = 75;
+            WriteRecordFile("config\\KvortmpT.cfg", r);
+        }
+        if (what == "short" || what == "short, kept")
+            sim.Write("Config/KvortmpT.cfg", std::string(50, 'x'));
+        // What the buffer held before makes a person only where it is the
+        // person on the vessel's entrant point.
+        std::strcpy(recordBuffer.text, "Kvor_Old-Kept Person");
+        recordBuffer.age = 70, recordBuffer.pulse = 60, recordBuffer.weight = 75;
+        if (what == "missing, kept" || what == "short, kept") recordBuffer.age = 41;
         sim.Landed("KvorTShip1", "Kvor", -1.5, 4.5);
 
         int got = 0;
@@ -372,16 +459,15 @@ TEST_P(ReceiveTest, OnlyAWholeRecordBringsAMemberAboard) {
             got = crew.StepCrew();
         }
         EXPECT_EQ(got, c.arrived);
-        EXPECT_EQ(crew.CrewAgeOf("Stale Person"), -1);
+        for (const char* name : {"Ann Lee", "Kept Person"})
+            EXPECT_EQ(crew.CrewAgeOf(name) > 0, name == std::string(c.from)) << name;
         if (c.arrived == 2) {
-            EXPECT_EQ(crew.CrewAgeOf("Ann Lee"), 35);
-            EXPECT_EQ(std::string(crew.CrewRoleOf("Ann Lee")), "Sci");
+            EXPECT_EQ(crew.CrewAgeOf(c.from), c.from == std::string("Ann Lee") ? 35 : 41);
             EXPECT_EQ(oapiGetObjectByName("KvorTShip1"), nullptr);
         } else {
             // A full ship leaves the transfer vessel for later; one without its
             // record can never come aboard and is not left standing for ever.
             EXPECT_EQ(oapiGetObjectByName("KvorTShip1") != nullptr, what == "full");
-            EXPECT_EQ(crew.CrewAgeOf("Ann Lee"), -1);
         }
         // A full ship leaves the file for later; otherwise it is used once.
         EXPECT_EQ(fs::exists("Config/KvortmpT.cfg"), what == "full");
@@ -389,7 +475,10 @@ TEST_P(ReceiveTest, OnlyAWholeRecordBringsAMemberAboard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReceiveTest,
-                         ::testing::Values(ReceiveCase{"whole", 2}, ReceiveCase{"missing", 0},
-                                           ReceiveCase{"short", 0}, ReceiveCase{"full", 0}));
+                         ::testing::Values(ReceiveCase{"whole", 2, "Ann Lee"},
+                                           ReceiveCase{"missing", 0}, ReceiveCase{"short", 0},
+                                           ReceiveCase{"missing, kept", 2, "Kept Person"},
+                                           ReceiveCase{"short, kept", 2, "Kept Person"},
+                                           ReceiveCase{"nameless", 0}, ReceiveCase{"full", 0}));
 
 }  // namespace

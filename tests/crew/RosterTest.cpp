@@ -57,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AddCase{"Bob", 200, 181, 400, nullptr, "Bob", 140, 180, 300, ""},
                       AddCase{"Abcdefghijklmnopqrstuvwxyz1234", 40, 0, 70, "",
                               "Abcdefghijklmnopqrstuvwxy", 40, 0, 70, ""},
-                      // '-' and blanks stay out of role codes: they would break the scenario line.
-                      AddCase{"Eve", 40, 60, 70, "C-a pt", "Eve", 40, 60, 70, "Capt"},
+                      // '-' and blanks would break the scenario line: they become '_'.
+                      AddCase{"Eve", 40, 60, 70, "C-a pt", "Eve", 40, 60, 70, "C_a_"},
                       AddCase{"Zo\xc3\xab", 40, 60, 70, "Sci", "Zo  ", 40, 60, 70, "Sci"}));
 
 TEST(Roster, AddCrewRefusesWithoutAirlockOrNameOrSeat) {

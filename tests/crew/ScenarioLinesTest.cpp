@@ -8,6 +8,7 @@
 
 #include "CrewFixture.h"
 #include "CrewManager.h"
+#include "CrewVesselRecord.h"
 #include "scenario/ScenarioStream.h"
 
 namespace {
@@ -88,6 +89,14 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"kvorcrew capt-JOHN_SMITH-41-60-75", true, "capt", "JOHN SMITH", 41, 60, 75},
         LineCase{"KVORCREW -John_Smith-41-60-75", true, "", "John Smith", 41, 60, 75},
         LineCase{"KVORCREW Pilot-John-41-60-75", true, "Pilo", "John", 41, 60, 75},
+        // Roles as lines hold them, older ones too: four characters up to the first '-'.
+        LineCase{"KVORCREW N_r-John-41-60-75", true, "N_r", "John", 41, 60, 75},
+        LineCase{"KVORCREW Dr.-John-41-60-75", true, "Dr.", "John", 41, 60, 75},
+        LineCase{"KVORCREW C_3PO-John-41-60-75", true, "C_3P", "John", 41, 60, 75},
+        LineCase{"KVORCREW Ing\xc3\xa9nieur-John-41-60-75", true, "Ing\xc3\xa9", "John", 41, 60,
+                 75},
+        // A ':' would make the crew vessel's name split its scenario line.
+        LineCase{"KVORCREW C:pt-John-41-60-75", true, "C_pt", "John", 41, 60, 75},
         LineCase{"KVORCREW   Sci-Ann_Lee-1-180-300 more", true, "Sci", "Ann Lee", 1, 180, 300},
         LineCase{"KVORCREW Sci-Abcdefghijklmnopqrstuvwxyz1234-140-60-5", true, "Sci",
                  "Abcdefghijklmnopqrstuvwxy", 140, 60, 5},
@@ -130,31 +139,73 @@ TEST(CrewLines, ASavedRosterLoadsBackIntoAnotherVesselExactly) {
     });
 }
 
-// A role code goes into the crew line and into the crew vessel's name: what
-// ';' (a comment), ':' (name:class), '-' or a blank would cut is left out, both
-// when a member is added and when a line is read.
-TEST(CrewLines, RoleCodesHoldOnlyWhatTheLineAndTheVesselNameCarryBack) {
-    for (const char* role : {"C;pt", "C:pt", "C-pt", "C pt", "C\xe9pt", "C_pt"}) {
-        InFreshProcess([&] {
-            CrewSim sim;
-            CrewManager from, to;
-            ReadyShip(sim, from, "Ship1");
-            ASSERT_EQ(from.AddCrew("John", 41, 60, 75, role), 1);
-            EXPECT_STREQ(from.CrewRoleAt(0), "Cpt") << role;
-            const std::vector<std::string> lines = Written(from);
-            ASSERT_EQ(lines, std::vector<std::string>{"  KVORCREW Cpt-John-41-60-75"}) << role;
-            ReadyShip(sim, to, "Ship2", 30, 0);
-            // A line typed with such a role (a '-' or blank there ends the field).
-            if (role[1] != '-' && role[1] != ' ') {
-                const std::string typed = std::string("KVORCREW ") + role + "-John-41-60-75";
-                EXPECT_EQ(to.ReadCrewStateLine(typed.c_str()), 1) << typed;
-                EXPECT_STREQ(to.CrewRoleAt(0), "Cpt") << typed;
-            }
-            ASSERT_EQ(from.SendOnEva("John"), 1);
-            EXPECT_NE(oapiGetObjectByName("Kvor_Cpt-John"), nullptr) << role;
-        });
-    }
+struct RoleCase {
+    const char* given;   // as AddCrew is given it (the add-crew dialog passes what was typed)
+    const char* stored;  // the role code aboard, in the crew line and in the crew vessel's name
+};
+
+// Names the case in test listings.
+void PrintTo(const RoleCase& c, std::ostream* os) {
+    *os << c.given;
 }
+
+class RoleCodeTest : public ::testing::TestWithParam<RoleCase> {};
+
+// A role code goes into the crew line and into the crew vessel's name. What
+// would cut or garble them (';' a comment, ':' the name:class split, '-' the
+// field end, a blank, a control character) becomes '_'; everything else is
+// kept as given, to four characters. The role comes back the same from the
+// line, from a walk back in through the airlock (whose scan reads '_' of the
+// vessel's name as blanks) and from a transfer, and names its identity file.
+TEST_P(RoleCodeTest, ARoleComesBackFromTheLineAndFromOutsideAsItWasStored) {
+    const RoleCase& c = GetParam();
+    InFreshProcess([&] {
+        CrewSim sim;
+        // A file name's code ends at its first full stop: "Dr." names no file.
+        const bool named = std::string(c.stored).find('.') == std::string::npos;
+        if (named)
+            sim.Write(std::string("Config/KVORIdConfig/Hero-nurse-") + c.stored + ".cfg", "");
+        CrewManager from, to;
+        ReadyShip(sim, from, "Ship1");
+        ASSERT_EQ(from.AddCrew("John", 41, 60, 75, c.given), 1);
+        EXPECT_STREQ(from.CrewRoleAt(0), c.stored);
+        const std::vector<std::string> lines = Written(from);
+        ASSERT_EQ(lines, std::vector<std::string>{std::string("  KVORCREW ") + c.stored +
+                                                  "-John-41-60-75"});
+        ReadyShip(sim, to, "Ship2", 30, 0);
+        ASSERT_EQ(to.ReadCrewStateLine(lines[0].c_str() + 2), 1);
+        EXPECT_STREQ(to.CrewRoleAt(0), c.stored);
+
+        // Out on EVA inside the own airlock box, and back in at the next scan.
+        ASSERT_EQ(from.SetEvaPlacement(_V(-1.5, 0, 4.5), _V(0, 0, 0)), 1);
+        ASSERT_EQ(from.SendOnEva("John"), 1);
+        const std::string vessel = std::string("Kvor_") + c.stored + "-John";
+        EXPECT_NE(oapiGetObjectByName(vessel.c_str()), nullptr) << vessel;
+        EXPECT_EQ(std::string(recordBuffer.mesh), named ? "kvor/Hero" : "kvor/kvor");
+        int back = 0;
+        for (int i = 0; i < 40 && back == 0; ++i) {
+            sim.Step();
+            back = from.StepCrew();
+        }
+        ASSERT_EQ(back, 1);
+        EXPECT_STREQ(from.CrewRoleAt(0), c.stored);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roles, RoleCodeTest,
+    ::testing::Values(RoleCase{"Capt", "Capt"}, RoleCase{"N_r", "N_r"}, RoleCase{"Dr.", "Dr."},
+                      RoleCase{"C_3PO", "C_3P"}, RoleCase{"C;pt", "C_pt"}, RoleCase{"C:pt", "C_pt"},
+                      RoleCase{"C-pt", "C_pt"}, RoleCase{"C pt", "C_pt"},
+                      RoleCase{"C\tp\x01", "C_p_"},
+                      // A letter of the simulator's Windows code page is one byte.
+                      RoleCase{"Ing\xe9nieur", "Ing\xe9"},
+                      // In UTF-8 a letter is a whole sequence: never cut inside one,
+                      // and only as many as fit the role's field.
+                      RoleCase{"Ing\xc3\xa9nieur", "Ing\xc3\xa9"},
+                      RoleCase{"\xc3\x89\xc3\x89\xc3\x89\xc3\x89", "\xc3\x89\xc3\x89\xc3\x89"},
+                      RoleCase{"\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac",
+                               "\xe2\x82\xac\xe2\x82\xac"}));
 
 TEST(CrewLines, TheFirstLineStartsTheRosterAfreshAndTheSeatLimitHolds) {
     InFreshProcess([] {

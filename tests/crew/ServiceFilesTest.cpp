@@ -40,16 +40,24 @@ TEST(IdentityTable, FileNamesAddRolesBeforeTheBuiltInOnesAndBadNamesAreSkipped) 
     CrewSim sim;
     for (const char* name : {"Hero-nurse-Nur.cfg", "X-pilot-Capt.cfg", "A-b-C.cfg", "A-b-Codes.cfg",
                              "A-b.cfg", "Nodash.cfg", "abcdefghijklmnopqrs-long-Lng.cfg",
-                             "abcdefghijklmnopqr-fits-Fit.cfg", "-nomesh-Nm.cfg", "M-f-Cd"})
+                             "abcdefghijklmnopqr-fits-Fit.cfg", "-nomesh-Nm.cfg", "M-f-Cd",
+                             // Codes of the roles members keep: '_' and letters beyond ASCII as
+                             // they are, a blank as a member's role holds it ('_'); four UTF-8
+                             // letters of two bytes each do not fit a role code.
+                             "Hero-nurse-N_r.cfg", "Med-nurse-Ing\xc3\xa9.cfg", "W-f-O k.cfg",
+                             "L-f-\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9.cfg"})
         sim.Write(std::string("Config/KVORIdConfig/") + name, "");
     BuildIdentityTable();
-    // Entry 0, four usable files, then the sixteen built-in roles.
-    EXPECT_EQ(identityCount, 1 + 4 + 16);
+    // Entry 0, seven usable files, then the sixteen built-in roles.
+    EXPECT_EQ(identityCount, 1 + 7 + 16);
     EXPECT_EQ(MeshFor("Nur"), "kvor/Hero");
     EXPECT_EQ(MeshFor("capt"), "kvor/X");  // the file's role comes first
     EXPECT_EQ(MeshFor("Fit"), "kvor/abcdefghijklmnopqr");
     EXPECT_EQ(MeshFor("Nm"), "kvor/");
-    for (const char* skipped : {"C", "Codes", "Lng", "Cd"})
+    EXPECT_EQ(MeshFor("n_R"), "kvor/Hero");
+    EXPECT_EQ(MeshFor("Ing\xc3\xa9"), "kvor/Med");
+    EXPECT_EQ(MeshFor("O_k"), "kvor/W");
+    for (const char* skipped : {"C", "Codes", "Lng", "Cd", "\xc3\xa9\xc3\xa9\xc3\xa9"})
         EXPECT_EQ(MeshFor(skipped), "kvor/kvor");
     bool nurse = false;
     for (int i = 0; i < identityCount; ++i)

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/RunSimhost.h"
+#include "support/TempSimRoot.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ class CrewRun : public ::testing::Test {
   protected:
     void SetUp() override {
         root = run.Path("root");
-        fs::copy(VEXA_SIMROOT, root, fs::copy_options::recursive);
+        TempSimRoot::CopyOver(VEXA_SIMROOT, root);
     }
     int Simhost(const std::string& scenario, const std::string& script,
                 const std::string& extra = "") {

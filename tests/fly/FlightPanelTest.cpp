@@ -125,3 +125,48 @@ TEST(FlightPanel, TheRotorGoesFromStoppedThroughStartingAndSpinningToTheDisc) {
 }
 
 }  // namespace
+
+namespace {
+
+// Heading east, the helicopter pushed forward and then to its right: its track
+// swings from east to south-east, the drift from none to 45 degrees right. On
+// the equator, so that the turning planet pulls it neither north nor south.
+TEST(FlightPanel, TrackAndDriftFollowTheMotionOverTheGroundAndTheModesShow) {
+    PanelRun run("equator.scn",
+                 "BEGIN_FOCUS\n  Ship H\nEND_FOCUS\nBEGIN_SHIPS\n"
+                 "H:VEXA550\n  STATUS Landed Earth\n  POS 10.0000000 0.0000000\n"
+                 "  HEADING 90.00\n  IGNITION 1\nEND\nEND_SHIPS\n");
+    ASSERT_TRUE(run.Ready());
+    run.Key("K");
+    VESSEL& h = *run.World().Focus()->Interface();
+    h.SetThrusterGroupLevel(THGROUP_HOVER, 0.64);
+    run.Steps(3 * 60);
+    ASSERT_TRUE(h.ActivateNavmode(NAVMODE_HOLDALT));
+    ASSERT_TRUE(h.ActivateNavmode(NAVMODE_HLEVEL));
+    Panel p = run.Read();
+    EXPECT_FALSE(p.onGround);
+    EXPECT_FALSE(p.moving);  // straight up: no track over the ground
+    EXPECT_EQ(p.navmodes.size(), 2u);
+    EXPECT_EQ(p.navmodes[0], "level horizon");
+    EXPECT_EQ(p.navmodes[1].rfind("hold altitude ", 0), 0u) << p.navmodes[1];
+
+    h.SetThrusterGroupLevel(THGROUP_ATT_FORWARD, 1.0);
+    run.Steps(4 * 60);
+    h.SetThrusterGroupLevel(THGROUP_ATT_FORWARD, 0.0);
+    p = run.Read();
+    ASSERT_TRUE(p.moving);
+    EXPECT_NEAR(p.track_deg, 90.0, 2.0);
+    EXPECT_NEAR(p.drift_deg, 0.0, 2.0);
+
+    // As much speed again to the right: south-east, 45 degrees right of the nose.
+    const double forward = p.groundspeed_mps;
+    h.SetThrusterGroupLevel(THGROUP_ATT_RIGHT, 1.0);
+    for (int i = 0; i < 20 * 60 && run.Read().drift_deg < 44.0; ++i) run.Steps(1);
+    h.SetThrusterGroupLevel(THGROUP_ATT_RIGHT, 0.0);
+    p = run.Read();
+    EXPECT_NEAR(p.track_deg, 135.0, 2.0);
+    EXPECT_NEAR(p.drift_deg, 45.0, 2.0);
+    EXPECT_NEAR(p.groundspeed_mps, forward * std::sqrt(2.0), 0.2 * forward);
+}
+
+}  // namespace

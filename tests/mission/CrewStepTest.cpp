@@ -2,6 +2,9 @@
 // add-crew dialog with its three boxes.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "ActionZoneTable.h"
 #include "MissionWorld.h"
 #include "ui/UiState.h"
@@ -164,6 +167,84 @@ TEST(AddCrewDialog, EscapeLeavesTheDialogWaitingUntilMStartsItAgain) {
         w.Steps(1);
         EXPECT_EQ(w.World().Ui().inputBox.title, "Enter new crew's name (or escape)");
     });
+}
+
+// A member through the three boxes of the dialog.
+void AddTyped(MissionWorld& w, const std::string& name, const std::string& role) {
+    w.Key("M");
+    w.Steps(1);
+    w.MustDo("input " + name);
+    w.Steps(1);
+    w.MustDo("input 30");
+    w.Steps(1);
+    w.MustDo("input " + role);
+    w.Steps(1);
+}
+
+// A typed function keeps what it is made of, letters beyond ASCII too (the
+// scenario file holds them as typed, here in UTF-8); what would cut the crew
+// line or split a vessel's "name:class" line becomes '_', so that the save,
+// with the crew vessel of a member out on EVA, loads again.
+TEST(AddCrewDialog, TypedFunctionsSurviveASaveAndALoad) {
+    const struct {
+        const char *name, *typed, *role;
+    } members[] = {{"Cal", "C:pt", "C_pt"}, {"Nan", "N_r", "N_r"},
+                   {"Dre", "Dr.", "Dr."},   {"Ivo", "Ing\xc3\xa9", "Ing\xc3\xa9"},
+                   {"Cid", "C;pt", "C_pt"}, {"Cyd", "C- pt", "C__p"}};
+    char tmpl[] = "/tmp/vexa-roles-XXXXXX";
+    const std::string saved = std::string(::mkdtemp(tmpl)) + "/Roles.scn";
+    InOwnProcess([&] {
+        MissionWorld w(PadScenario());
+        ASSERT_TRUE(w.Ready());
+        for (const auto& m : members) AddTyped(w, m.name, m.typed);
+        VEXA550& h = w.Heli();
+        ASSERT_EQ(h.crew.crewCount, 6);
+        for (int i = 0; i < 6; ++i) EXPECT_STREQ(h.crew.roster[i].roleCode, members[i].role);
+        w.Key("D");  // the airlock opens
+        w.Key("E");  // Cal, in slot 0, goes out
+        ASSERT_EQ(w.CrewLine(), "EVA OK - Cal left the ship");
+        const std::string block = w.SavedBlock(saved);
+        for (int i = 1; i < 6; ++i)
+            EXPECT_NE(block.find(std::string("  KVORCREW ") + members[i].role + "-" +
+                                 members[i].name + "-30-70-70\n"),
+                      std::string::npos)
+                << block;
+    });
+    InOwnProcess([&] {
+        std::ifstream in(saved);
+        std::stringstream text;
+        text << in.rdbuf();
+        MissionWorld w(text.str());
+        ASSERT_TRUE(w.Ready()) << text.str();
+        EXPECT_NE(w.Vessel("Kvor_C_pt-Cal"), nullptr);
+        VEXA550& h = w.Heli();
+        ASSERT_EQ(h.crew.crewCount, 5);
+        for (int i = 1; i < 6; ++i) {
+            EXPECT_STREQ(h.crew.CrewRoleOf(members[i].name), members[i].role) << members[i].name;
+        }
+    });
+    missiontest::fs::remove_all(missiontest::fs::path(saved).parent_path());
+}
+
+// A function typed in capitals or small letters names its identity role all
+// the same: the member leaves with that role's crew mesh.
+TEST(AddCrewDialog, ATypedFunctionFindsItsRoleWhateverItsLetterCase) {
+    for (const char* typed : {"SCI", "sCi", "Sci"}) {
+        InOwnProcess([&] {
+            MissionWorld w(PadScenario());
+            ASSERT_TRUE(w.Ready());
+            AddTyped(w, "Ann Lee", typed);
+            ASSERT_STREQ(w.Heli().crew.roster[0].roleCode, typed);
+            w.Key("D");
+            w.Key("E");
+            ASSERT_EQ(w.CrewLine(), "EVA OK - Ann Lee left the ship") << typed;
+            std::ifstream record(missiontest::fs::path(VEXA_SIMROOT) / "Config" / "Kvortmp.cfg",
+                                 std::ios::binary);
+            char bytes[104] = {};
+            ASSERT_TRUE(record.read(bytes, sizeof bytes)) << "the crew service's record";
+            EXPECT_STREQ(bytes + 40, "kvor/kvorSCI") << typed;
+        });
+    }
 }
 
 TEST(AddCrewDialog, AFullHelicopterRefusesTheSeventhMember) {

@@ -127,3 +127,30 @@ TEST(HookUp, EveryNewVisualShowsTheCargoTurnedByItsSlot) {
 }
 
 }  // namespace
+
+namespace {
+
+// The simulator's road for a scenario with cargo aboard: the cargo is loaded
+// into its slot while the scenario is read, and each visual made afterwards
+// is copied from the slot's mesh template, which must still be there.
+TEST(HookUp, CargoLoadedWithTheScenarioIsInEveryVisualMadeAfterwards) {
+    InOwnProcess([] {
+        MissionWorld w(PadScenario("  HOLK @@0,1,1,200,Barrel,\n"));
+        ASSERT_TRUE(w.Ready());
+        ASSERT_EQ(w.Heli().cargo.slots[0].occupied, 1);
+        host::Vessel& v = *w.World().FindByName("VEXA-1");
+        const host::Mesh& barrel = *v.meshes.entries.at(24).mesh;
+        ASSERT_EQ(barrel.name, "HOLK\\Barrel");
+        w.Steps(1);  // the first frame makes the first visual
+        for (int i = 0; i < 2; ++i) {
+            w.MustDo("visual VEXA-1 new");
+            const host::MeshVertex shown = CargoVertexOfCurrentVisual(w);
+            const host::MeshVertex& plain = barrel.groups.at(0).vertices.at(0);
+            EXPECT_EQ(shown.x, plain.x) << "visual " << i + 2;
+            EXPECT_EQ(shown.y, plain.y) << "visual " << i + 2;
+            EXPECT_EQ(shown.z, plain.z) << "visual " << i + 2;
+        }
+    });
+}
+
+}  // namespace

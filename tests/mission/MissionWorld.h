@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "support/OwnProcess.h"
+#include "support/TempSimRoot.h"
 #include "support/PreparedRun.h"
 #include "CommandTable.h"
 #include "Runner.h"
@@ -65,8 +66,9 @@ inline std::string BarrelEastOfPad(const std::string& name, double metresEast) {
 }
 
 // A simulator folder of its own: the build's, with the files named (relative
-// to it, '/' separated) left out. Its Config folder is a copy, since runs write
-// there; the files of the other folders are links to the build's.
+// to it, '/' separated) left out. Its files are copies, since what is read
+// must lie inside the simulator directory; the libraries of Modules, which are
+// loaded wherever they lie, are links to the build's.
 class SimRootWithout {
   public:
     explicit SimRootWithout(std::initializer_list<std::string> leftOut) {
@@ -75,13 +77,14 @@ class SimRootWithout {
         const fs::path build = VEXA_SIMROOT;
         for (const fs::directory_entry& e : fs::recursive_directory_iterator(build)) {
             const fs::path rel = fs::relative(e.path(), build);
+            if (TempSimRoot::IsPartOfAWrite(e.path())) continue;
             if (e.is_directory()) {
                 fs::create_directories(dir_ / rel);
             } else if (rel.has_parent_path()) {  // files at the top are the runs' logs
-                if (*rel.begin() == "Config")
-                    fs::copy_file(e.path(), dir_ / rel);
+                if (*rel.begin() == "Modules")
+                    TempSimRoot::LinkFile(e.path(), dir_ / rel);
                 else
-                    fs::create_symlink(e.path(), dir_ / rel);
+                    fs::copy_file(e.path(), dir_ / rel);
             }
         }
         for (const std::string& f : leftOut) EXPECT_TRUE(fs::remove(dir_ / f)) << f;

@@ -24,9 +24,38 @@ TEST(Atmosphere, MatchesTheStandardTables) {
         EXPECT_NEAR(s.temperature_K, c.temperature, 0.01) << c.alt_m;
     }
     EXPECT_NEAR(host::physics::AtmosphereAt(0.0).speedOfSound_mps, 340.294, 0.01);
-    host::physics::AtmosphereSample vac = host::physics::AtmosphereAt(86001.0);
+    host::physics::AtmosphereSample vac = host::physics::AtmosphereAt(2500001.0);
     EXPECT_EQ(vac.density_kgpm3, 0.0);
     EXPECT_EQ(vac.pressure_Pa, 0.0);
+}
+
+// Above 86 km the thermosphere goes on, as the simulator's Earth has it, to
+// 2500 km: against the 1976 standard's tables of the high atmosphere (an
+// exospheric temperature of 1000 K, near the host's mean one), within what the
+// two models' differing temperatures leave, and falling off without a step.
+TEST(Atmosphere, TheThermosphereGoesOnTo2500Km) {
+    struct Case {
+        double alt_m, density;
+    } cases[] = {
+        {100e3, 5.604e-7},  {150e3, 2.076e-9},  {200e3, 2.541e-10}, {300e3, 1.916e-11},
+        {400e3, 2.803e-12}, {500e3, 5.215e-13}, {800e3, 1.136e-14}, {1000e3, 3.561e-15},
+    };
+    for (const Case& c : cases) {
+        const double rho = host::physics::AtmosphereAt(c.alt_m).density_kgpm3;
+        EXPECT_GT(rho, c.density * 0.7) << c.alt_m;
+        EXPECT_LT(rho, c.density * 1.4) << c.alt_m;
+    }
+    double last = host::physics::AtmosphereAt(85000.0).density_kgpm3;
+    for (double h = 85500.0; h <= 2500e3; h += 500.0) {
+        const host::physics::AtmosphereSample s = host::physics::AtmosphereAt(h);
+        ASSERT_GT(s.density_kgpm3, 0.0) << h;
+        ASSERT_LT(s.density_kgpm3, last) << h;
+        ASSERT_GT(s.density_kgpm3, last * 0.8) << h;  // no step anywhere
+        ASSERT_GT(s.speedOfSound_mps, 0.0) << h;
+        last = s.density_kgpm3;
+    }
+    const double top = host::physics::AtmosphereAt(1200e3).temperature_K;
+    EXPECT_NEAR(top, host::physics::ExosphericTemperature(), 5.0);
 }
 
 // What the airfoil's coefficient function was asked and what it answers.

@@ -97,6 +97,25 @@ TEST_F(FramesWorld, ArotTurnsAboutXThenYThenZ) {
     EXPECT_NEAR(R.m33, 1.0, 1e-15);
 }
 
+// The simulator's angles: m11 = cos b cos c, m12 = cos b sin c, m13 = -sin b,
+// m23 = sin a cos b, m33 = cos a cos b; and read back as it writes them.
+TEST_F(FramesWorld, ArotIsTheSimulatorsRotation) {
+    const double a = 10 * RAD, b = 20 * RAD, c = -30 * RAD;
+    VESSEL& v = Tumbler("Abc", _V(a, b, c));
+    MATRIX3 R;
+    v.GetRotationMatrix(R);
+    EXPECT_NEAR(R.m11, std::cos(b) * std::cos(c), 1e-15);
+    EXPECT_NEAR(R.m12, std::cos(b) * std::sin(c), 1e-15);
+    EXPECT_NEAR(R.m13, -std::sin(b), 1e-15);
+    EXPECT_NEAR(R.m23, std::sin(a) * std::cos(b), 1e-15);
+    EXPECT_NEAR(R.m33, std::cos(a) * std::cos(b), 1e-15);
+    VESSELSTATUS s;
+    v.GetStatus(s);
+    EXPECT_NEAR(s.arot.x, a, 1e-14);
+    EXPECT_NEAR(s.arot.y, b, 1e-14);
+    EXPECT_NEAR(s.arot.z, c, 1e-14);
+}
+
 TEST_F(FramesWorld, LandedPlaceAndHeadingComeBackThroughStatusEx) {
     struct Place {
         double lng, lat, hdg;

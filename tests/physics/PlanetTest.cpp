@@ -11,8 +11,15 @@ namespace {
 using host::physics::Planet;
 using namespace host::physics;
 
+// Earth's numbers with its axis held still: the turn alone, for exact figures.
+PlanetParams WithoutPrecession() {
+    PlanetParams p;
+    p.precessionPeriod_days = 0.0;
+    return p;
+}
+
 TEST(Planet, TheGroundMovesAsAPointOfTheTurningPlanetDoes) {
-    Planet p;
+    Planet p(WithoutPrecession());
     const double mjd0 = 51982.5;
     p.SetTime(mjd0, 100.0);
     const VECTOR3 here = p.UpAt(-80.6758960 * RAD, 28.5227640 * RAD) * p.Radius();
@@ -28,7 +35,7 @@ TEST(Planet, TheGroundMovesAsAPointOfTheTurningPlanetDoes) {
 }
 
 TEST(Planet, ItTurnsEastOnceASiderealPeriodAboutItsTiltedPole) {
-    Planet p;
+    Planet p(WithoutPrecession());
     const double period = p.Params().sidRotPeriod_s;
     p.SetTime(51544.5, 0.0);
     const MATRIX3 start = p.Rotation();

@@ -2,7 +2,12 @@
 // marks of a run, and the chart files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <regex>
+#include <sstream>
+#include <utility>
+#include <vector>
 
 #include "plot/EventMarks.h"
 #include "plot/TraceTable.h"
@@ -119,6 +124,47 @@ TEST(PlotCommandTest, WritesPngAndSvgChartsWithTheEventMarks) {
     const std::string svg = run.Read("chart.svg");
     EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
     EXPECT_NE(svg.find("</svg>"), std::string::npos);
+}
+
+// The points of an SVG path ("M x y L x y ...") whose style has the given part.
+std::vector<std::pair<double, double>> PathPoints(const std::string& svg,
+                                                  const std::string& style) {
+    std::vector<std::pair<double, double>> points;
+    static const std::regex path(R"re(<path style="([^"]*)" d="([^"]*)")re");
+    for (std::sregex_iterator it(svg.begin(), svg.end(), path), end; it != end; ++it) {
+        if ((*it)[1].str().find(style) == std::string::npos) continue;
+        std::istringstream d((*it)[2].str());
+        std::string op;
+        double x = 0, y = 0;
+        while (d >> op >> x >> y) points.emplace_back(x, y);
+        break;
+    }
+    return points;
+}
+
+// The time axis runs from the start of the run to the last sample, and a value
+// axis from just below the lowest value to just above the highest: the line
+// ends at the frame's right side and nearly fills its height.
+TEST(PlotCommandTest, TheAxesEndAtTheData) {
+    SimhostRun run;
+    run.Write("trace.csv", kTrace);  // VEXA-1 from 0.5 s to 1.5 s, alt 2.45 m to 4 m
+    ASSERT_EQ(run.Run("plot trace.csv --out chart.svg --columns alt"), 0) << run.err;
+    const std::string svg = run.Read("chart.svg");
+    const auto frame = PathPoints(svg, "stroke-width:1;");
+    const auto line = PathPoints(svg, "stroke-width:1.6;");
+    ASSERT_EQ(frame.size(), 4u) << svg;  // the corners
+    ASSERT_EQ(line.size(), 3u) << svg;
+    const double left = frame[0].first, right = frame[1].first;
+    const double top = frame[0].second, bottom = frame[2].second;
+    EXPECT_NEAR(line.back().first, right, 0.5);
+    EXPECT_NEAR(line.front().first, left + (right - left) / 3, 0.5);  // 0.5 s of 1.5 s
+    const double height = bottom - top;
+    for (const auto& [end, y] :
+         {std::pair{"highest", line.back().second}, std::pair{"lowest", line.front().second}}) {
+        const double room = std::min(y - top, bottom - y);
+        EXPECT_GT(room, 0.02 * height) << end;
+        EXPECT_LT(room, 0.08 * height) << end;
+    }
 }
 
 TEST(PlotCommandTest, RefusesWhatItCannotPlot) {

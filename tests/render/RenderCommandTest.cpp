@@ -30,7 +30,12 @@ int ChangedPixels(const Image& a, const Image& b, int y0, int y1) {
 
 TEST(RenderCommandTest, WritesThePictureAndDrawsTheHudLinesWhereTheVesselPutsThem) {
     SimhostRun run;
-    ASSERT_EQ(run.Run("render FlightPad --at 1 --vessel VEXA-1 --out plain.png"), 0) << run.err;
+    ASSERT_EQ(run.Run("render FlightPad --at 1 --vessel VEXA-1 --out default.png"), 0) << run.err;
+    const Image byDefault = ReadPicture(run, "default.png");
+    EXPECT_EQ(byDefault.width, 640);
+    EXPECT_EQ(byDefault.height, 480);
+    ASSERT_EQ(run.Run("render FlightPad --at 1 --vessel VEXA-1 --out plain.png --size 320x240"), 0)
+        << run.err;
     ASSERT_EQ(run.Run("render FlightPad --at 1 --vessel VEXA-1 --out hud.png --hud --size 320x240"),
               0)
         << run.err;

@@ -167,6 +167,33 @@ TEST(KeptBlocks, DatesAsJulianDatesAndEpochs) {
     EXPECT_EQ(error, "t.scn:2: Date needs an MJD number");
 }
 
+// Each kept block ends at the first line after it that closes it by name, or
+// (for the simulator's external MFDs) at its plain END: blocks of one name
+// follow each other, and an END_ line of an earlier block closes no later one.
+TEST(KeptBlocks, EachBlockEndsAtItsOwnClosingLine) {
+    scenariotest::SimDir dir;
+    std::string text =
+        "BEGIN_SHIPS\nB1:Bare\n  STATUS Orbiting Earth\n  RPOS 0 7000000 0\nEND\n"
+        "END_SHIPS\n";
+    for (int i = 0; i < 3; ++i) {
+        text += "BEGIN_MFD Left\n  TYPE Orbit " + std::to_string(i) + "\nEND_MFD\n";
+        text += "BEGIN_ExtMFD\n  TYPE Map " + std::to_string(i) + "\nEND\n";
+    }
+    text += "BEGIN_PANEL\nEND_panel\n";
+    const Loaded loaded = LoadAndSave(text);
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i);
+        EXPECT_NE(loaded.saved.find("BEGIN_MFD Left\n  TYPE Orbit " + n +
+                                    "\nEND_MFD\n"
+                                    "\nBEGIN_ExtMFD\n  TYPE Map " +
+                                    n + "\nEND\n"),
+                  std::string::npos)
+            << loaded.saved;
+    }
+    EXPECT_NE(loaded.saved.find("BEGIN_PANEL\nEND_panel\n"), std::string::npos) << loaded.saved;
+    EXPECT_TRUE(loaded.warnings.empty());
+}
+
 TEST(KeptBlocks, ABlockWithoutItsEndNamesItsFirstLine) {
     struct Case {
         const char* text;
@@ -178,6 +205,9 @@ TEST(KeptBlocks, ABlockWithoutItsEndNamesItsFirstLine) {
         // A vessel's END further on does not close it.
         {"BEGIN_MFD Left\n  TYPE Orbit\nBEGIN_SHIPS\nB1:Bare\nEND\nEND_SHIPS\n",
          "t.scn:1: block is not closed"},
+        // The ships' block is named where it opens, not at its last vessel.
+        {"BEGIN_FOCUS\nEND_FOCUS\nBEGIN_SHIPS\nB1:Bare\nEND\nB2:Bare\nEND\n",
+         "t.scn:3: BEGIN_SHIPS has no END_SHIPS line"},
     };
     for (const Case& c : cases) {
         host::Scenario s;

@@ -34,7 +34,7 @@ class SimDir : public TempSimRoot {
               "Size = 1\nMass = 500\nTouchdownPoints = 0 -0.5 0.5  -0.5 -0.5 -0.5  0.5 -0.5 -0.5\n"
               "BEGIN_ATTACHMENT\nP 0 0.5 0  0 1 0  0 0 1  HOLKCG\nEND_ATTACHMENT\n");
         // The built modules, meshes and sounds, and the helicopter's class, as installed.
-        for (const char* folder : {"Meshes", "Modules", "Sound"}) LinkInstalled(folder);
+        for (const char* folder : {"Meshes", "Modules", "Sound"}) BringInstalled(folder);
         CopyInstalled("Config/Vessels/VEXA550.cfg");
     }
 };

@@ -32,6 +32,7 @@
 #include "core/World.h"
 #include "scenario/ScenarioStream.h"
 #include "support/OwnProcess.h"
+#include "support/TempSimRoot.h"
 
 namespace {
 
@@ -304,18 +305,19 @@ class SoakRun {
     void ClearActions() { addedCargo_ = false; }
 
   private:
-    // The build's simulator directory with a Config folder of its own (crew
-    // records are written there) and links to the rest.
+    // The build's simulator directory, copied (crew records are written in its
+    // Config, and what is read must lie inside it), with links to the modules.
     void MakeSimRoot() {
         const fs::path built = VEXA_SIMROOT, root = dir_ / "root";
         for (const fs::directory_entry& e : fs::recursive_directory_iterator(built)) {
             const fs::path rel = fs::relative(e.path(), built);
+            if (TempSimRoot::IsPartOfAWrite(e.path())) continue;
             if (e.is_directory())
                 fs::create_directories(root / rel);
-            else if (rel.has_parent_path() && *rel.begin() == "Config")
-                fs::copy_file(e.path(), root / rel);
+            else if (rel.has_parent_path() && *rel.begin() == "Modules")
+                TempSimRoot::LinkFile(e.path(), root / rel);
             else if (rel.has_parent_path())
-                fs::create_symlink(e.path(), root / rel);
+                fs::copy_file(e.path(), root / rel);
         }
     }
 

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -12,6 +13,8 @@
 
 #include "FreshProcess.h"
 #include "support/RunSimhost.h"
+#include "support/SimhostChild.h"
+#include "support/TempSimRoot.h"
 
 namespace {
 
@@ -106,7 +109,7 @@ TEST(SimhostSound, HelicopterSetUpAndKeysReachTheService) {
 // A copy of the built simulator directory, for runs that write into it.
 std::filesystem::path CopyOfSimRoot(const SimhostRun& run) {
     std::filesystem::path root = run.Path("root");
-    std::filesystem::copy(VEXA_SIMROOT, root, std::filesystem::copy_options::recursive);
+    TempSimRoot::CopyOver(VEXA_SIMROOT, root);
     std::filesystem::remove(root / "Audrix_Log.txt");
     return root;
 }
@@ -130,19 +133,61 @@ TEST(SimhostSound, WithoutTheServiceHelicoptersFlySilentlyAndLogWhy) {
         "activated\n\n";
     EXPECT_EQ(ReadFileText(root / "Audrix_Log.txt"),
               "Audrix Log Started\n*****************************\n\n" + entry + entry);
+    // The modules run in the simulator directory, not where simhost was started.
+    EXPECT_FALSE(std::filesystem::exists(run.Path("Audrix_Log.txt")));
 }
 
-TEST(SimhostSound, AMissingServiceLibraryStopsTheRun) {
+// Missing from the simulator directory, the service is simhost's own, and a
+// warning says so; one that is there but no library stops the run.
+TEST(SimhostSound, AMissingServiceIsSimhostsOwnAndABrokenOneStopsTheRun) {
     SimhostRun run;
     std::filesystem::path root = CopyOfSimRoot(run);
     std::filesystem::remove(root / "Modules" / "Audrix.so");
     run.Write("heli.scn", Scenario({"H1"}));
+    EXPECT_EQ(run.Run("run heli.scn --quiet --until 1 --root " + root.string()), 0) << run.err;
+    EXPECT_TRUE(Has(run.err, "the sound service is not in the simulator directory's Modules: "
+                             "simhost's stand-in "))
+        << run.err;
+    std::ofstream(root / "Modules" / "Audrix.so") << "not a library\n";
     EXPECT_EQ(run.Run("run heli.scn --quiet --until 1 --root " + root.string()), 2);
     EXPECT_TRUE(Has(run.err, "cannot load the sound service Modules\\Audrix.dll")) << run.err;
     EXPECT_TRUE(Has(run.err, "--no-sound")) << run.err;
 
     EXPECT_EQ(run.Run("run heli.scn --quiet --until 1 --no-sound --audio x.wav"), 2);
     EXPECT_TRUE(Has(run.err, "--audio needs the sound service")) << run.err;
+}
+
+}  // namespace
+
+namespace {
+
+// The track is mixed and written as it is played: twenty minutes of it take
+// no more memory than one (the whole track in memory took 217 KB a second),
+// and the file is whole, its header's sizes those of its data.
+TEST(SimhostSound, ALongTrackIsWrittenAsItPlaysInMemoryThatStaysTheSame) {
+    SimhostRun run;
+    long peakKb[2] = {};
+    const char* until[2] = {"60", "1200"};
+    for (int i = 0; i < 2; ++i) {
+        SimhostChild child;
+        ASSERT_TRUE(child.Start({{"run", "FlightPad", "--script", "FlightPad", "--until", until[i],
+                                  "--quiet", "--audio", "track.wav"},
+                                 run.Path(""),
+                                 {},
+                                 RLIM_INFINITY}));
+        ASSERT_EQ(child.Wait(), 0) << child.Err();
+        peakKb[i] = child.PeakKb();
+    }
+    EXPECT_LT(peakKb[1] - peakKb[0], 4096)
+        << peakKb[0] << " KiB for 60 s, " << peakKb[1] << " KiB for 1200 s";
+    const std::string track = run.Read("track.wav");
+    ASSERT_EQ(track.size(), 44u + 2u * 1200 * 22050);
+    uint32_t riff = 0, data = 0;
+    std::memcpy(&riff, track.data() + 4, 4);
+    std::memcpy(&data, track.data() + 40, 4);
+    EXPECT_EQ(riff, track.size() - 8);
+    EXPECT_EQ(data, track.size() - 44);
+    EXPECT_EQ(track.compare(0, 4, "RIFF"), 0);
 }
 
 }  // namespace

@@ -362,3 +362,76 @@ TEST(SoundService, ExclusivePlaysAndPlaybackRates) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same plays, stopped, looped and restarted at odd times, mixed while the
+// world steps (a piece after every step) and mixed at the end at once, give
+// the same track, byte for byte; the plays that fell silent are forgotten.
+TEST(SoundService, ATrackWrittenWhileTheRunGoesOnIsTheTrackMixedAtTheEnd) {
+    char tmpl[] = "/tmp/vexa-tracks-XXXXXX";
+    const std::filesystem::path here = ::mkdtemp(tmpl);  // where each child leaves its track
+    std::string tracks[2];
+    for (int streamed = 0; streamed < 2; ++streamed) {
+        const std::filesystem::path kept = here / (streamed ? "streamed.wav" : "whole.wav");
+        InFreshProcess([&] {
+            SoundWorld w;
+            w.world.SetStepLength(1.0 / 60.0);
+            WriteFileText("Sound/tone.wav", ConstantWave(11025, 1103, 8000));  // 0.1 s
+            WriteFileText("Sound/hum.wav", ConstantWave(22050, 97, 3000));     // looped
+            int a = ConnectToAudrixDLL(w.AddVessel("A"));
+            ASSERT_EQ(LoadWave(a, 1, "Sound\\tone.wav", 1), 1);
+            ASSERT_EQ(LoadWave(a, 2, "Sound\\hum.wav", 2), 1);
+            auto stop = w.Export<int (*)(int, int)>("StopVesselWave3");
+            auto start = w.Export<int (*)(const char*, char*, int)>("AudrixStartTrack");
+            auto mix = w.Export<int (*)(double, char*, int)>("AudrixMixTrack");
+            auto end = w.Export<int (*)(double, int, char*, int)>("AudrixEndTrack");
+            auto writeTrack =
+                w.Export<int (*)(const char*, double, char*, int)>("AudrixWriteTrack");
+            char error[256] = {};
+            if (streamed) {
+                ASSERT_EQ(start("track.wav", error, sizeof error), 1) << error;
+            }
+            auto stepTo = [&](double t) {
+                while (w.world.SimTime() < t - 1e-9) {
+                    w.world.Step();
+                    if (streamed) {
+                        ASSERT_EQ(mix(w.world.SimTime(), error, sizeof error), 1) << error;
+                    }
+                }
+            };
+            for (int i = 0; i < 40; ++i) {  // a tone every 0.35 s, each cut or not
+                stepTo(0.35 * i);
+                ASSERT_EQ(PlayWave(a, 1, 0, 200, 0), 1);
+                if (i % 3 == 0) {
+                    ASSERT_EQ(PlayWave(a, 2, 1, 100, 0), 1);
+                } else if (i % 3 == 1) {
+                    stepTo(0.35 * i + 0.05);
+                    stop(a, 1);
+                } else {
+                    stop(a, 2);
+                }
+            }
+            stepTo(15.0);
+            if (streamed) {
+                ASSERT_EQ(end(w.world.SimTime(), 1, error, sizeof error), 1) << error;
+            } else {
+                ASSERT_EQ(writeTrack("track.wav", w.world.SimTime(), error, sizeof error), 1)
+                    << error;
+            }
+            WriteFileText(kept, ReadFileText("track.wav"));
+        });
+        tracks[streamed] = ReadFileText(kept);
+    }
+    std::filesystem::remove_all(here);
+    ASSERT_EQ(tracks[0].size(), 44u + 2 * 15 * 22050);
+    EXPECT_TRUE(tracks[0] == tracks[1]) << "the streamed track differs";
+    // Its header gives the sizes the file has: the RIFF's and the data's.
+    uint32_t riff = 0, data = 0;
+    std::memcpy(&riff, tracks[1].data() + 4, 4);
+    std::memcpy(&data, tracks[1].data() + 40, 4);
+    EXPECT_EQ(riff, tracks[1].size() - 8);
+    EXPECT_EQ(data, tracks[1].size() - 44);
+}
+
+}  // namespace

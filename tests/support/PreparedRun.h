@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -37,6 +39,12 @@ class PreparedRun {
         EXPECT_TRUE(ready_) << error;
     }
     bool Ready() const { return ready_; }
+    // Ends the run and gives back its whole event log.
+    std::string Log() {
+        runner_.reset();
+        std::ifstream in(dir_ / "events.jsonl");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
     host::World& World() { return runner_->World(); }
     const std::filesystem::path& Dir() const { return dir_; }
 

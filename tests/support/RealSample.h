@@ -34,7 +34,7 @@ inline void LayRealSample(const std::filesystem::path& root) {
     for (const auto& entry : fs::directory_iterator(built)) {
         const fs::path to = root / entry.path().filename();
         if (entry.path().filename() == "Modules")
-            TempSimRoot::LinkFolder(entry.path(), to);
+            TempSimRoot::LinkFiles(entry.path(), to);
         else
             TempSimRoot::CopyOver(entry.path(), to);
     }

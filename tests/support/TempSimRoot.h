@@ -34,10 +34,16 @@ class TempSimRoot {
         std::ofstream(p, std::ios::binary) << text;
     }
     const std::filesystem::path& Dir() const { return dir_; }
-    // Makes a folder of the build's simulator directory ("Meshes", "Modules") appear
-    // here: a link to it, or on Windows (where links need rights) a copy.
-    void LinkInstalled(const std::string& folder) const {
-        LinkFolder(std::filesystem::path(VEXA_SIMROOT) / folder, dir_ / folder);
+    // Brings a folder of the build's simulator directory ("Meshes", "Modules")
+    // here, as files of its own: what a module or the host reads must lie inside
+    // the simulator directory once links are followed. Modules, which no run
+    // writes, gets hard links (LinkFiles); the rest copies.
+    void BringInstalled(const std::string& folder) const {
+        const std::filesystem::path from = std::filesystem::path(VEXA_SIMROOT) / folder;
+        if (folder == "Modules")
+            LinkFiles(from, dir_ / folder);
+        else
+            CopyOver(from, dir_ / folder);
     }
     // Copies file or folder from to to, replacing files that are there already
     // (MinGW's copy with overwrite_existing refuses to).
@@ -49,17 +55,38 @@ class TempSimRoot {
             return;
         }
         fs::create_directories(to);
-        for (const auto& entry : fs::directory_iterator(from))
+        for (const auto& entry : fs::directory_iterator(from)) {
+            if (IsPartOfAWrite(entry.path())) continue;
             CopyOver(entry.path(), to / entry.path().filename());
+        }
     }
-    // Makes folder from appear at to: a link, or on Windows (where links need
-    // rights) a copy.
-    static void LinkFolder(const std::filesystem::path& from, const std::filesystem::path& to) {
-#if defined(_WIN32)
-        std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
-#else
-        std::filesystem::create_directory_symlink(from, to);
-#endif
+    // A file some run is writing in the build's simulator directory at this
+    // moment (a hidden part that is renamed or removed any time): never copied.
+    static bool IsPartOfAWrite(const std::filesystem::path& p) {
+        const std::string name = p.filename().string();
+        return !name.empty() && name[0] == '.';
+    }
+    // Makes the files of folder from appear in a folder to of its own: hard
+    // links, which are files of to as much as of from (a copy where the two
+    // lie on different file systems). Only for files nothing writes to.
+    static void LinkFiles(const std::filesystem::path& from, const std::filesystem::path& to) {
+        namespace fs = std::filesystem;
+        fs::create_directories(to);
+        for (const auto& entry : fs::directory_iterator(from)) {
+            if (IsPartOfAWrite(entry.path())) continue;
+            const fs::path target = to / entry.path().filename();
+            if (entry.is_directory()) {
+                LinkFiles(entry.path(), target);
+                continue;
+            }
+            LinkFile(entry.path(), target);
+        }
+    }
+    // One file as a hard link, or a copy across file systems.
+    static void LinkFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+        std::error_code ec;
+        std::filesystem::create_hard_link(from, to, ec);
+        if (ec) std::filesystem::copy_file(from, to);
     }
     // Copies one file of the build's simulator directory to the same place here.
     void CopyInstalled(const std::string& rel) const {

@@ -77,44 +77,64 @@ TEST_F(ScenarioStateTest, KeysMatchByPrefixIgnoringCase) {
     EXPECT_EQ(h.GetAnimation(h.animGear), 1.0);
 }
 
-// A number that cannot mean anything is refused at its line: the field keeps
-// the value it had, the fields after it are still read, and a save writes what
-// reads back the same.
-TEST_F(ScenarioStateTest, NumbersThatCannotMeanAnythingKeepTheFormerValue) {
-    VEXA550& h = MakeSetUp("H1");
-    std::vector<std::string> warnings;
-    host::EventLog log;
-    log.SetListener([&](const host::Event& e) {
-        if (e.Type() == "warning") warnings.push_back(e.Finish());
-    });
-    world_.SetEventLog(&log);
-    h.gearState = Opening;
-    h.gearPos = 0.5;
-    h.door1Pos = 0.25;
-    h.engineStopped = 1;
-    h.hoverLevel = 0.75;
-    h.door2Pos = 0.125;
-    Load(h, {"GEAR 1 nan", "DOOR1 2 -5", "IGNITION 2147483648", "HOVER inf", "DOOR2 9999999999 1",
-             "DOOR3 1 1.5", "HOVER -5", "DOOR4 1 1e999"});
-    world_.SetEventLog(nullptr);
-    EXPECT_EQ(h.gearState, Open);  // the state before the refused position is read
-    EXPECT_EQ(h.gearPos, 0.5);
-    EXPECT_EQ(h.door1State, Closing);
-    EXPECT_EQ(h.door1Pos, 0.25);
-    EXPECT_EQ(h.engineStopped, 1);
-    EXPECT_EQ(h.hoverLevel, 0.75);
-    EXPECT_EQ(h.door2State, Closed);  // a state beyond 32 bits is refused, not wrapped
-    EXPECT_EQ(h.door2Pos, 1.0);
-    EXPECT_EQ(h.door3Pos, 0.0);
-    EXPECT_EQ(h.door4Pos, 0.0);
-    ASSERT_EQ(warnings.size(), 8u);
-    EXPECT_NE(warnings[2].find("test.scn:4: VEXA550: number refused, former value kept: IGNITION "
-                               "2147483648"),
-              std::string::npos)
-        << warnings[2];
-    const std::vector<std::string> saved = Save(h);
-    for (const char* l : {"  GEAR 1 0.5000", "  IGNITION 1 ", "  HOVER 0.7500", "  DOOR1 2 0.2500"})
-        EXPECT_NE(std::find(saved.begin(), saved.end(), l), saved.end()) << l;
+struct NumberCase {
+    const char* line;
+    const char* saved;    // the line the field saves afterwards
+    const char* warning;  // what the log says of the line; null: nothing
+};
+
+// Numbers as loading takes them: a position beyond 0..1 is taken at the end it
+// passed, so that it agrees with the state on its line; the hover number is
+// kept as it was read, any finite one; what cannot mean anything (nan, inf, a
+// state beyond 32 bits) is refused and the field keeps its value. Each field
+// saves what reads back the same. Before each line: GEAR 3 0.5, DOOR1 0 0.25,
+// DOOR2 0 0.125, IGNITION 1, HOVER 0.75.
+TEST_F(ScenarioStateTest, LoadedNumbersAreClampedKeptOrRefusedAndSavedAsTaken) {
+    const char* clamped = "VEXA550: position beyond 0..1, taken at its end: ";
+    const char* refused = "VEXA550: number refused, former value kept: ";
+    const NumberCase cases[] = {
+        {"DOOR2 1 1.00004", "  DOOR2 1 1.0000", clamped},
+        {"DOOR1 2 -5", "  DOOR1 2 0.0000", clamped},
+        {"GEAR 1 1e999", "  GEAR 1 1.0000", clamped},
+        {"GEAR 1 -inf", "  GEAR 1 0.0000", clamped},
+        {"GEAR 1 nan", "  GEAR 1 0.5000", refused},           // the state before it is still read
+        {"DOOR2 9999999999 1", "  DOOR2 0 1.0000", refused},  // a state is not wrapped
+        {"DOOR1 1 1", "  DOOR1 1 1.0000", nullptr},
+        {"IGNITION 2147483648", "  IGNITION 1 ", refused},
+        {"HOVER 2.5", "  HOVER 2.5000", nullptr},
+        {"HOVER -5", "  HOVER -5.0000", nullptr},
+        {"HOVER 1e50", "  HOVER 100000000000000007629769841091887003294964970946560.0000", nullptr},
+        {"HOVER 1e51", "  HOVER 0.7500", refused},  // its text would not fit the line's value
+        {"HOVER inf", "  HOVER 0.7500", refused},
+        {"HOVER nan", "  HOVER 0.7500", refused},
+    };
+    int n = 0;
+    for (const NumberCase& c : cases) {
+        VEXA550& h = MakeSetUp("H" + std::to_string(++n));
+        std::vector<std::string> warnings;
+        host::EventLog log;
+        log.SetListener([&](const host::Event& e) {
+            if (e.Type() == "warning") warnings.push_back(e.Finish());
+        });
+        world_.SetEventLog(&log);
+        h.gearState = Opening;
+        h.gearPos = 0.5;
+        h.door1Pos = 0.25;
+        h.door2Pos = 0.125;
+        h.hoverLevel = 0.75;
+        Load(h, {c.line});
+        world_.SetEventLog(nullptr);
+        const std::vector<std::string> saved = Save(h);
+        EXPECT_NE(std::find(saved.begin(), saved.end(), c.saved), saved.end()) << c.line;
+        if (!c.warning) {
+            EXPECT_TRUE(warnings.empty()) << c.line;
+        } else {
+            ASSERT_EQ(warnings.size(), 1u) << c.line;
+            EXPECT_NE(warnings[0].find(std::string("test.scn:2: ") + c.warning + c.line),
+                      std::string::npos)
+                << warnings[0];
+        }
+    }
 }
 
 TEST_F(ScenarioStateTest, SavedLinesLoadBackIntoAFreshHelicopter) {

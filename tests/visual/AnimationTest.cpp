@@ -276,7 +276,6 @@ TEST_F(HelicopterMeshes, InsertAndDeleteKeepIndices) {
     EXPECT_EQ(iface->GetMeshVisibilityMode(24), MESHVIS_ALWAYS);
     ASSERT_NE(iface->GetMesh(vis, 24), nullptr);
     EXPECT_EQ(oapiMeshGroupCount(crate), 2u);
-    oapiDeleteMesh(crate);  // the vessel keeps its own reference
     EXPECT_EQ(Drawn(vis, 24).groups.size(), 2u);
 
     EXPECT_TRUE(iface->DelMesh(24));

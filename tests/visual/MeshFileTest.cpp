@@ -95,6 +95,12 @@ TEST(MeshFile, ReadsTheDistributionsForms) {
         << error;
     EXPECT_EQ(m.groups[0].material, 0);
     EXPECT_EQ(m.groups[0].texture, 0);
+
+    // The count run into the word, as some of the simulator's meshes write it;
+    // a word that only starts like it is still no count.
+    ASSERT_TRUE(ParseMesh("MSHX1\nGROUPS2\nGEOM 0 0\nGEOM 0 0\n", "t.msh", m, error)) << error;
+    EXPECT_EQ(m.groups.size(), 2u);
+    EXPECT_FALSE(ParseMesh("MSHX1\nGROUPSX\nGEOM 0 0\n", "t.msh", m, error));
 }
 
 TEST(MeshFile, NamesFileAndLineOfTheFault) {

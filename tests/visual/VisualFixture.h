@@ -28,7 +28,7 @@ class SimDir : public TempSimRoot {
   public:
     SimDir() {
         Write("Config/Vessels/Bare.cfg", "; a vessel of meshes only\n");
-        LinkInstalled("Meshes");
+        BringInstalled("Meshes");
     }
     const fs::path& Root() const { return Dir(); }
 };

@@ -75,7 +75,8 @@ def exterior():
         3: box("tail boom", BODY, (0.0, 0.3, -2.2), (0.6, 0.6, 9.0)),
         4: box("fin", BODY, (0.0, 1.3, -7.1), (0.15, 2.4, 1.0)),
         5: door(-1.06, 5.879, 1.2, -1, y0=-0.6, y1=0.3),
-        6: box("nose", BODY, (0.0, -1.0, 7.0), (1.8, 1.6, 0.8)),
+        # Its top is level with the windshield's lower edge: the pilot looks over it.
+        6: box("nose", BODY, (0.0, -1.15, 7.0), (1.8, 1.3, 0.8)),
         7: box("windshield", GLASS, (0.0, 0.0, 6.7), (2.0, 1.0, 0.1)),
         8: door(1.06, 5.879, 1.2, 1, y0=-0.6, y1=0.3),
         9: door(-1.1, 4.282504, 1.35, -1),

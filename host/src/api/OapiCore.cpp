@@ -74,10 +74,12 @@ OBJHANDLE oapiGetVesselByName(char* name) {
     return v ? v->Handle() : nullptr;
 }
 
-// Names compare exactly, letter case counting; "Earth" names the planet.
+// Names compare exactly, letter case counting; a body's name names the body.
 OBJHANDLE oapiGetObjectByName(char* name) {
     if (!name) return nullptr;
-    if (std::strcmp(name, "Earth") == 0) return host::ToHandle(host::kPlanetId);
+    const host::physics::SolarSystem& bodies = W().System();
+    for (size_t i = 0; i < bodies.Count(); ++i)
+        if (bodies.Body(i).Name() == name) return W().BodyHandle(i);
     return oapiGetVesselByName(name);
 }
 
@@ -87,7 +89,8 @@ VESSEL* oapiGetVesselInterface(OBJHANDLE hVessel) {
 
 void oapiGetObjectName(OBJHANDLE hObj, char* name, int n) {
     if (!name || n <= 0) return;
-    if (host::ToId(hObj) == host::kPlanetId) return CopyBounded(name, n, "Earth");
+    if (const host::physics::Planet* body = W().BodyOfHandle(hObj))
+        return CopyBounded(name, static_cast<size_t>(n), body->Name());
     host::Vessel* v = W().Find(hObj);
     CopyBounded(name, static_cast<size_t>(n), v ? v->Name() : std::string());
 }

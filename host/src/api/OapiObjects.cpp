@@ -98,10 +98,6 @@ OBJHANDLE oapiGetObjectByIndex(int index) {
 DWORD oapiGetObjectCount() {
     return oapiGetVesselCount() + 1;
 }
-int oapiGetObjectType(OBJHANDLE hObj) {
-    if (IsPlanet(hObj)) return OBJTP_PLANET;
-    return W().Find(hObj) ? OBJTP_VESSEL : OBJTP_INVALID;
-}
 const void* oapiGetObjectParam(OBJHANDLE, DWORD) {
     host::api::NoEffect("oapiGetObjectParam");
     return nullptr;
@@ -161,11 +157,6 @@ DWORD oapiGetStationCount() {
 // --- Positions and masses.
 void oapiGetBarycentre(OBJHANDLE hObj, VECTOR3* bary) {
     oapiGetGlobalPos(hObj, bary);
-}
-double oapiGetMass(OBJHANDLE hObj) {
-    if (IsPlanet(hObj)) return W().Earth().Params().mass_kg;
-    VESSEL* v = Iface(hObj);
-    return v ? v->GetMass() : 0.0;
 }
 void oapiGetRelativePos(OBJHANDLE hObj, OBJHANDLE hRef, VECTOR3* pos) {
     if (!pos) return;
@@ -404,25 +395,32 @@ VECTOR3 PlanetPoint(double lng, double lat, double rad) {
     return _V(std::cos(lat) * std::cos(lng), std::sin(lat), std::cos(lat) * std::sin(lng)) * rad;
 }
 }  // namespace
+// The body an equatorial place is of: the object itself, or the vessel's body.
+OBJHANDLE BodyFor(OBJHANDLE hObj) {
+    if (W().BodyOfHandle(hObj)) return hObj;
+    const host::Vessel* v = W().Find(hObj);
+    return W().BodyHandle(v ? v->state.body : 0);
+}
 void oapiEquToLocal(OBJHANDLE hObj, double lng, double lat, double rad, VECTOR3* loc) {
     if (!loc) return;
-    if (IsPlanet(hObj)) return void(*loc = PlanetPoint(lng, lat, rad));
+    if (W().BodyOfHandle(hObj)) return void(*loc = PlanetPoint(lng, lat, rad));
     VECTOR3 glob;
-    oapiEquToGlobal(host::ToHandle(host::kPlanetId), lng, lat, rad, &glob);
+    oapiEquToGlobal(BodyFor(hObj), lng, lat, rad, &glob);
     oapiGlobalToLocal(hObj, &glob, loc);
 }
 void oapiLocalToEqu(OBJHANDLE hObj, const VECTOR3& loc, double* lng, double* lat, double* rad) {
     VECTOR3 glob;
     oapiLocalToGlobal(hObj, &loc, &glob);
-    oapiGlobalToEqu(host::ToHandle(host::kPlanetId), glob, lng, lat, rad);
+    oapiGlobalToEqu(BodyFor(hObj), glob, lng, lat, rad);
 }
 void oapiEquToGlobal(OBJHANDLE hObj, double lng, double lat, double rad, VECTOR3* glob) {
     if (!glob) return;
     VECTOR3 local = PlanetPoint(lng, lat, rad);
-    oapiLocalToGlobal(IsPlanet(hObj) ? hObj : host::ToHandle(host::kPlanetId), &local, glob);
+    oapiLocalToGlobal(BodyFor(hObj), &local, glob);
 }
-void oapiGlobalToEqu(OBJHANDLE, const VECTOR3& glob, double* lng, double* lat, double* rad) {
-    const VECTOR3 p = W().Earth().ToPlanet(glob);
+void oapiGlobalToEqu(OBJHANDLE hObj, const VECTOR3& glob, double* lng, double* lat, double* rad) {
+    const host::physics::Planet* body = W().BodyOfHandle(BodyFor(hObj));
+    const VECTOR3 p = body ? body->PlanetPoint(glob) : W().Earth().ToPlanet(glob);
     const double r = length(p);
     if (lng) *lng = std::atan2(p.z, p.x);
     if (lat) *lat = r > 0.0 ? std::asin(p.y / r) : 0.0;

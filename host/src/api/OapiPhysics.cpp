@@ -1,5 +1,5 @@
 // The oapi calls of the flight world: positions, velocities and attitudes of
-// objects (the planet is object 1, at the origin, turning), masses, sizes, the
+// objects (vessels and the world's bodies; Earth, object 1, at the origin), masses, sizes, the
 // focus vessel's airspeed, and the aerodynamic helper functions.
 #include <cmath>
 
@@ -11,8 +11,8 @@
 
 namespace {
 
-bool IsPlanet(OBJHANDLE h) {
-    return host::ToId(h) == host::kPlanetId;
+const host::physics::Planet* BodyOf(OBJHANDLE h) {
+    return host::api::CurrentWorld().BodyOfHandle(h);
 }
 
 // Out of line, so that the calls asked of every vessel each step do not pay
@@ -33,22 +33,28 @@ host::Vessel* VesselOrWarn(OBJHANDLE h, const char* call) {
 void oapiGetGlobalPos(OBJHANDLE hObj, VECTOR3* pos) {
     if (!pos) return;
     *pos = _V(0, 0, 0);
-    if (IsPlanet(hObj)) return;
+    if (const host::physics::Planet* body = BodyOf(hObj)) {
+        *pos = body->Centre();
+        return;
+    }
     if (host::Vessel* v = VesselOrWarn(hObj, "oapiGetGlobalPos")) *pos = v->state.pos_m;
 }
 
 void oapiGetGlobalVel(OBJHANDLE hObj, VECTOR3* vel) {
     if (!vel) return;
     *vel = _V(0, 0, 0);
-    if (IsPlanet(hObj)) return;
+    if (const host::physics::Planet* body = BodyOf(hObj)) {
+        *vel = body->Velocity();
+        return;
+    }
     if (host::Vessel* v = VesselOrWarn(hObj, "oapiGetGlobalVel")) *vel = v->state.vel_mps;
 }
 
 void oapiGetRotationMatrix(OBJHANDLE hObj, MATRIX3* mat) {
     if (!mat) return;
     *mat = host::physics::Identity();
-    if (IsPlanet(hObj)) {
-        *mat = host::api::CurrentWorld().Earth().Rotation();
+    if (const host::physics::Planet* body = BodyOf(hObj)) {
+        *mat = body->Rotation();
         return;
     }
     if (host::Vessel* v = VesselOrWarn(hObj, "oapiGetRotationMatrix")) *mat = v->state.R;
@@ -64,9 +70,9 @@ void oapiSetEmptyMass(OBJHANDLE hVessel, double mass) {
         v->Interface()->SetEmptyMass(mass);
 }
 
-// The planet's size is its radius.
+// A body's size is its radius.
 double oapiGetSize(OBJHANDLE hObj) {
-    if (IsPlanet(hObj)) return host::api::CurrentWorld().Earth().Radius();
+    if (const host::physics::Planet* body = BodyOf(hObj)) return body->Radius();
     host::Vessel* v = VesselOrWarn(hObj, "oapiGetSize");
     return v ? v->params.size_m : 0.0;
 }

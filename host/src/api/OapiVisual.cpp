@@ -6,6 +6,7 @@
 #include "core/World.h"
 #include "visual/MeshApiView.h"
 #include "visual/MeshLibrary.h"
+#include "visual/TemplateUse.h"
 #include "visual/VisualEdit.h"
 #include "visual/VisualSet.h"
 
@@ -37,7 +38,10 @@ MESHHANDLE oapiLoadMesh(const char* fname) {
 }
 
 void oapiDeleteMesh(MESHHANDLE hMesh) {
-    if (hMesh && !host::visual::DeleteOwnedMesh(hMesh))
+    if (!hMesh) return;
+    if (host::World* w = host::World::Current())
+        host::visual::StopIfTemplateInUse(*w, hMesh, "oapiDeleteMesh");
+    if (!host::visual::DeleteOwnedMesh(hMesh))
         Warn("oapiDeleteMesh: not a mesh of oapiLoadMesh (global meshes stay loaded)");
 }
 

@@ -236,7 +236,7 @@ namespace {
 const host::VesselExtras* Forces(const VESSEL& vessel) {
     host::Vessel& v = host::RecordOf(vessel);
     host::VesselExtras& x = host::Extras(v);
-    const host::physics::Planet& planet = host::api::CurrentWorld().Earth();
+    const host::physics::Planet& planet = host::api::CurrentWorld().BodyOf(v);
     x.thrust = x.torque = _V(0, 0, 0);
     for (const auto& t : v.propulsion.thrusters) {
         VECTOR3 F, T;

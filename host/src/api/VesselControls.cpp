@@ -120,20 +120,6 @@ void VESSEL::SetAttitudeLinLevel(int axis, double th) const {
     if (axis >= 0 && axis < 3) SetAxis(*this, kLinGroups[axis], th);
 }
 
-// The altitude the hover-hold mode keeps: above the mean radius, or above the
-// ground (the same on this host's sphere).
-bool VESSEL::GetHoverHoldAltitude(double& alt, bool& terrainalt) {
-    host::VesselExtras& x = host::Extras(host::RecordOf(*this));
-    alt = x.hoverHoldAlt;
-    terrainalt = x.hoverHoldTerrain;
-    return GetNavmodeState(NAVMODE_HOLDALT);
-}
-void VESSEL::SetHoverHoldAltitude(double alt, bool terrainalt) {
-    host::VesselExtras& x = host::Extras(host::RecordOf(*this));
-    x.hoverHoldAlt = alt;
-    x.hoverHoldTerrain = terrainalt;
-}
-
 // A key press sent to the vessel itself: its clbkConsumeBufferedKey takes it.
 int VESSEL::SendBufferedKey(DWORD key, bool down, char* kstate) {
     VESSEL2* cb = host::RecordOf(*this).Interface2();

@@ -21,19 +21,19 @@ using namespace host::physics;
 
 namespace {
 
-const Planet& Earth() {
-    return host::api::CurrentWorld().Earth();
+// The body a vessel flies about or stands on.
+const Planet& BodyOf(const host::Vessel& v) {
+    return host::api::CurrentWorld().BodyOf(v);
+}
+OBJHANDLE HandleOf(const host::Vessel& v) {
+    return host::api::CurrentWorld().BodyHandle(v.state.body);
 }
 
-// The planet's frame is the only equatorial one: the elements' frame turns the
-// ecliptic into it.
-VECTOR3 ToFrame(const VECTOR3& v, int frame) {
+// The elements' frame: the ecliptic, or the body's equator without its daily turn.
+VECTOR3 ToFrame(const host::Vessel& owner, const VECTOR3& v, int frame) {
     if (frame != FRAME_EQU) return v;
-    // The equator's frame without the daily turn: the pole's tilt alone.
-    const double e = Earth().Params().obliquity_rad, l = Earth().Params().lan_rad;
-    const MATRIX3 tilt =
-        Mul(_M(std::cos(l), 0, -std::sin(l), 0, 1, 0, std::sin(l), 0, std::cos(l)),
-            _M(1, 0, 0, 0, std::cos(e), -std::sin(e), 0, std::sin(e), std::cos(e)));
+    MATRIX3 tilt;
+    oapiGetPlanetObliquityMatrix(HandleOf(owner), &tilt);
     return TMul(tilt, v);
 }
 
@@ -43,14 +43,16 @@ VECTOR3 ToFrame(const VECTOR3& v, int frame) {
 // now. The frame's axes are taken right-handed as (x, z, y) for the algebra.
 bool VESSEL::GetElements(OBJHANDLE hRef, ELEMENTS& el, ORBITPARAM* prm, double mjd_ref,
                          int frame) const {
-    if (hRef && host::ToId(hRef) != host::kPlanetId) {
-        host::api::NoEffect("GetElements about a body other than the planet");
+    const host::Vessel& v = host::RecordOf(*this);
+    if (hRef && hRef != HandleOf(v)) {
+        host::api::NoEffect("GetElements about a body other than the vessel's own");
         return false;
     }
-    const host::Vessel& v = host::RecordOf(*this);
-    const VECTOR3 p = ToFrame(v.state.pos_m, frame), q = ToFrame(v.state.vel_mps, frame);
+    const Planet& body = BodyOf(v);
+    const VECTOR3 p = ToFrame(v, v.state.pos_m - body.Centre(), frame);
+    const VECTOR3 q = ToFrame(v, v.state.vel_mps - body.Velocity(), frame);
     const VECTOR3 r = _V(p.x, p.z, p.y), u = _V(q.x, q.z, q.y);
-    const double mu = Earth().GM();
+    const double mu = body.GM();
     const double rl = length(r), v2 = dotp(u, u);
     const VECTOR3 h = crossp(r, u);
     const VECTOR3 n = _V(-h.y, h.x, 0.0);
@@ -104,7 +106,8 @@ OBJHANDLE VESSEL::GetElements(ELEMENTS& el, double& mjd_ref) const {
 // Puts the vessel in free flight on the orbit of the elements (ecliptic frame).
 bool VESSEL::SetElements(OBJHANDLE hRef, const ELEMENTS& el, ORBITPARAM* prm, double mjd_ref,
                          int frame) const {
-    if ((hRef && host::ToId(hRef) != host::kPlanetId) || frame == FRAME_EQU) {
+    const host::Vessel& self = host::RecordOf(*this);
+    if ((hRef && hRef != HandleOf(self)) || frame == FRAME_EQU) {
         host::api::NoEffect("SetElements about another body or in the equatorial frame");
         return false;
     }
@@ -120,7 +123,8 @@ bool VESSEL::SetElements(OBJHANDLE hRef, const ELEMENTS& el, ORBITPARAM* prm, do
     VESSELSTATUS2 s{};
     s.version = 2;
     GetStatusEx(&s);
-    host::StateFromElements(oe, Earth().GM(), host::api::CurrentWorld().Mjd(), s.rpos, s.rvel);
+    host::StateFromElements(oe, BodyOf(self).GM(), host::api::CurrentWorld().Mjd(), s.rpos, s.rvel);
+    s.rbody = HandleOf(self);
     s.status = 0;
     s.fuel = nullptr, s.nfuel = 0, s.thruster = nullptr, s.nthruster = 0, s.dockinfo = nullptr;
     s.ndockinfo = 0, s.flag = 0;
@@ -162,17 +166,18 @@ OBJHANDLE VESSEL::GetApDist(double& apdist) const {
 // Longitude and latitude [rad] and distance from the planet's centre [m].
 OBJHANDLE VESSEL::GetEquPos(double& longitude, double& latitude, double& radius) const {
     const host::FlightState& s = host::RecordOf(*this).state;
-    const Surface sf = Earth().SurfaceOf(s.pos_m);
+    const Planet& body = BodyOf(host::RecordOf(*this));
+    const Surface sf = body.SurfaceOf(s.pos_m);
     longitude = s.landed ? s.lng_rad : sf.lng_rad;
     latitude = s.landed ? s.lat_rad : sf.lat_rad;
-    radius = length(s.pos_m);
+    radius = length(s.pos_m - body.Centre());
     return GetSurfaceRef();
 }
 const OBJHANDLE VESSEL::GetAtmRef() const {
     return GetAltitude() < kAtmosphereTop_m ? GetSurfaceRef() : nullptr;
 }
 double VESSEL::GetAtmTemperature() const {
-    return AtmosphereAt(GetAltitude()).temperature_K;
+    return BodyOf(host::RecordOf(*this)).AirAt(GetAltitude()).temperature_K;
 }
 double VESSEL::GetDynPressure() const {
     const double speed = GetAirspeed();
@@ -215,13 +220,14 @@ bool VESSEL::GetGroundspeedVector(REFFRAME frame, VECTOR3& v) const {
 // frame, in the planet's turning frame, or in the horizon frame.
 bool VESSEL::GetAirspeedVector(REFFRAME frame, VECTOR3& v) const {
     const host::FlightState& s = host::RecordOf(*this).state;
-    const VECTOR3 air = s.vel_mps - Earth().SurfaceVelocity(s.pos_m);
+    const Planet& body = BodyOf(host::RecordOf(*this));
+    const VECTOR3 air = s.vel_mps - body.SurfaceVelocity(s.pos_m);
     switch (frame) {
         case FRAME_LOCAL:
             v = TMul(s.R, air);
             return true;
         case FRAME_REFLOCAL:
-            v = Earth().ToPlanet(air);
+            v = body.ToPlanet(air);
             return true;
         case FRAME_HORIZON:
             return GetHorizonAirspeedVector(v);
@@ -232,8 +238,9 @@ bool VESSEL::GetAirspeedVector(REFFRAME frame, VECTOR3& v) const {
 }
 void VESSEL::HorizonInvRot(const VECTOR3& horizon, VECTOR3& loc) const {
     const host::FlightState& s = host::RecordOf(*this).state;
-    const Surface sf = Earth().SurfaceOf(s.pos_m);
-    loc = TMul(s.R, Mul(Earth().HorizonFrame(sf.lng_rad, sf.lat_rad), horizon));
+    const Planet& body = BodyOf(host::RecordOf(*this));
+    const Surface sf = body.SurfaceOf(s.pos_m);
+    loc = TMul(s.R, Mul(body.HorizonFrame(sf.lng_rad, sf.lat_rad), horizon));
 }
 
 void VESSEL::GetGlobalOrientation(VECTOR3& arot) const {

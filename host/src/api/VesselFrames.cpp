@@ -1,7 +1,7 @@
 // The VESSEL calls of flight state and frames. The global frame is the ecliptic
-// frame centred on the planet, which turns in it; the reference body of every
-// vessel is the planet. There is no wind: the air turns with the planet, so the
-// airspeed is the velocity over the ground.
+// frame centred on Earth (physics/SolarSystem.h); a vessel's reference body is
+// the body it stands on or flies in the gravity of. There is no wind: the air
+// turns with its body, so the airspeed is the velocity over the ground.
 #include <cmath>
 
 #include "VesselAPI.h"
@@ -18,19 +18,20 @@ using namespace host::physics;
 
 namespace {
 
-const Planet& Earth() {
-    return host::api::CurrentWorld().Earth();
+const Planet& BodyOf(const host::Vessel& v) {
+    return host::api::CurrentWorld().BodyOf(v);
 }
 
 // The velocity relative to the air, global frame.
 VECTOR3 AirVelocity(const host::Vessel& v) {
-    return v.state.vel_mps - Earth().SurfaceVelocity(v.state.pos_m);
+    return v.state.vel_mps - BodyOf(v).SurfaceVelocity(v.state.pos_m);
 }
 
-// Position and velocity of an object the host knows: the planet or a vessel.
+// Position and velocity of an object the host knows: a body or a vessel.
 bool ObjectMotion(OBJHANDLE h, VECTOR3& pos, VECTOR3& vel) {
-    if (host::ToId(h) == host::kPlanetId) {
-        pos = vel = _V(0, 0, 0);
+    if (const Planet* body = host::api::CurrentWorld().BodyOfHandle(h)) {
+        pos = body->Centre();
+        vel = body->Velocity();
         return true;
     }
     const host::Vessel* v = host::api::CurrentWorld().Find(h);
@@ -43,7 +44,7 @@ bool ObjectMotion(OBJHANDLE h, VECTOR3& pos, VECTOR3& vel) {
 }  // namespace
 
 double VESSEL::GetAltitude() const {
-    return VesselAltitude(Earth(), host::RecordOf(*this));
+    return VesselAltitude(BodyOf(host::RecordOf(*this)), host::RecordOf(*this));
 }
 double VESSEL::GetCOG_elev() const {
     return TouchdownPlaneOf(host::RecordOf(*this)).cogElev_m;
@@ -60,8 +61,9 @@ bool VESSEL::GetShipAirspeedVector(VECTOR3& v) const {
 }
 // The same in the local horizon frame: x east, y up, z north.
 bool VESSEL::GetHorizonAirspeedVector(VECTOR3& v) const {
-    Surface s = Earth().SurfaceOf(host::RecordOf(*this).state.pos_m);
-    v = TMul(Earth().HorizonFrame(s.lng_rad, s.lat_rad), AirVelocity(host::RecordOf(*this)));
+    const Planet& body = BodyOf(host::RecordOf(*this));
+    Surface s = body.SurfaceOf(host::RecordOf(*this).state.pos_m);
+    v = TMul(body.HorizonFrame(s.lng_rad, s.lat_rad), AirVelocity(host::RecordOf(*this)));
     return true;
 }
 
@@ -75,9 +77,9 @@ namespace {
 // kept by its place and heading.
 HorizonAngles HorizonAnglesOf(const host::Vessel& v) {
     const host::FlightState& s = v.state;
-    Surface sf = Earth().SurfaceOf(s.pos_m);
-    HorizonAngles a =
-        Earth().AnglesOf(s.R, s.landed ? s.lng_rad : sf.lng_rad, s.landed ? s.lat_rad : sf.lat_rad);
+    Surface sf = BodyOf(v).SurfaceOf(s.pos_m);
+    HorizonAngles a = BodyOf(v).AnglesOf(s.R, s.landed ? s.lng_rad : sf.lng_rad,
+                                         s.landed ? s.lat_rad : sf.lat_rad);
     if (s.landed) a.heading_rad = s.hdg_rad;
     return a;
 }
@@ -94,8 +96,9 @@ double VESSEL::GetBank() const {
 }
 void VESSEL::HorizonRot(const VECTOR3& rloc, VECTOR3& rhorizon) const {
     const host::FlightState& s = host::RecordOf(*this).state;
-    Surface sf = Earth().SurfaceOf(s.pos_m);
-    rhorizon = TMul(Earth().HorizonFrame(sf.lng_rad, sf.lat_rad), Mul(s.R, rloc));
+    const Planet& body = BodyOf(host::RecordOf(*this));
+    Surface sf = body.SurfaceOf(s.pos_m);
+    rhorizon = TMul(body.HorizonFrame(sf.lng_rad, sf.lat_rad), Mul(s.R, rloc));
 }
 
 BOOL oapiGetHeading(OBJHANDLE hVessel, double* heading) {
@@ -118,13 +121,15 @@ DWORD VESSEL::GetFlightStatus() const {
 }
 // The air around the vessel: the atmosphere of its airflow, without the flow.
 double VESSEL::GetAtmDensity() const {
-    return AtmosphereAt(VesselAltitude(Earth(), host::RecordOf(*this))).density_kgpm3;
+    const Planet& body = BodyOf(host::RecordOf(*this));
+    return body.AirAt(VesselAltitude(body, host::RecordOf(*this))).density_kgpm3;
 }
 double VESSEL::GetAtmPressure() const {
-    return AtmosphereAt(VesselAltitude(Earth(), host::RecordOf(*this))).pressure_Pa;
+    const Planet& body = BodyOf(host::RecordOf(*this));
+    return body.AirAt(VesselAltitude(body, host::RecordOf(*this))).pressure_Pa;
 }
 double VESSEL::GetMachNumber() const {
-    Airflow f = AirflowOf(Earth(), host::RecordOf(*this));
+    Airflow f = AirflowOf(BodyOf(host::RecordOf(*this)), host::RecordOf(*this));
     return f.atm.speedOfSound_mps > 0.0 ? Length(f.air_mps) / f.atm.speedOfSound_mps : 0.0;
 }
 
@@ -149,8 +154,9 @@ void VESSEL::SetRotationMatrix(const MATRIX3& R) const {
         s.R = R;
         return;
     }
-    double hdg = LandedHeadingOf(Earth(), TouchdownPlaneOf(host::RecordOf(*this)), R, s.pos_m);
-    PlaceLanded(Earth(), host::RecordOf(*this), s.lng_rad, s.lat_rad, hdg);
+    const Planet& body = BodyOf(host::RecordOf(*this));
+    double hdg = LandedHeadingOf(body, TouchdownPlaneOf(host::RecordOf(*this)), R, s.pos_m);
+    PlaceLanded(body, host::RecordOf(*this), s.lng_rad, s.lat_rad, hdg);
 }
 
 void VESSEL::GetGlobalPos(VECTOR3& pos) const {
@@ -179,22 +185,16 @@ void VESSEL::GetRelativeVel(OBJHANDLE hRef, VECTOR3& vel) const {
     vel = host::RecordOf(*this).state.vel_mps - rv;
 }
 
-const OBJHANDLE VESSEL::GetSurfaceRef() const {
-    return host::ToHandle(host::kPlanetId);
-}
-const OBJHANDLE VESSEL::GetGravityRef() const {
-    return host::ToHandle(host::kPlanetId);
-}
-
 void VESSEL::Global2Local(const VECTOR3& glob, VECTOR3& loc) const {
     loc = TMul(host::RecordOf(*this).state.R, glob - host::RecordOf(*this).state.pos_m);
 }
 void VESSEL::Local2Global(const VECTOR3& loc, VECTOR3& glob) const {
     glob = Mul(host::RecordOf(*this).state.R, loc) + host::RecordOf(*this).state.pos_m;
 }
-// Relative to the planet's centre, which is the global origin.
+// Relative to the centre of the vessel's reference body.
 void VESSEL::Local2Rel(const VECTOR3& loc, VECTOR3& rel) const {
-    rel = Mul(host::RecordOf(*this).state.R, loc) + host::RecordOf(*this).state.pos_m;
+    rel = Mul(host::RecordOf(*this).state.R, loc) + host::RecordOf(*this).state.pos_m -
+          BodyOf(host::RecordOf(*this)).Centre();
 }
 void VESSEL::GlobalRot(const VECTOR3& loc, VECTOR3& glob) const {
     glob = Mul(host::RecordOf(*this).state.R, loc);

@@ -1,50 +1,41 @@
-// The navigation modes of the VESSEL interface: which of the autopilots are
-// on. This file holds the least of them (the modes' bits and the module's
-// clbkNavMode); the modes' own control of the vessel comes with the host's
-// autopilots.
+// The VESSEL calls of the navigation modes; the programmes themselves fly in
+// physics/Navmodes, before the forces of every step.
 #include "VesselAPI.h"
 #include "api/VesselRecord.h"
 #include "core/Vessel.h"
+#include "physics/ApiSupport.h"
+#include "physics/Navmodes.h"
 
-namespace {
-
-constexpr int kFirstMode = NAVMODE_KILLROT, kLastMode = NAVMODE_HOLDALT;
-
-bool Known(int mode) {
-    return mode >= kFirstMode && mode <= kLastMode;
-}
-DWORD Bit(int mode) {
-    return 1u << (mode - 1);
-}
-
-void Tell(host::Vessel& v, int mode, bool active) {
-    if (VESSEL2* cb = v.Interface2()) cb->clbkNavMode(mode, active);
-}
-
-}  // namespace
+using namespace host::physics;
 
 bool VESSEL::ActivateNavmode(int mode) {
-    if (!Known(mode)) return false;
-    host::Vessel& v = host::RecordOf(*this);
-    DWORD& bits = host::Extras(v).navBits;
-    if (bits & Bit(mode)) return false;
-    bits |= Bit(mode);
-    Tell(v, mode, true);
-    return true;
+    return StartNavmode(host::api::CurrentWorld(), host::RecordOf(*this), mode);
 }
+
 bool VESSEL::DeactivateNavmode(int mode) {
-    if (!Known(mode)) return false;
+    return StopNavmode(host::api::CurrentWorld(), host::RecordOf(*this), mode);
+}
+
+bool VESSEL::ToggleNavmode(int mode) {
     host::Vessel& v = host::RecordOf(*this);
-    DWORD& bits = host::Extras(v).navBits;
-    if (!(bits & Bit(mode))) return false;
-    bits &= ~Bit(mode);
-    Tell(v, mode, false);
+    host::World& world = host::api::CurrentWorld();
+    return NavmodeOn(v, mode) ? StopNavmode(world, v, mode) : StartNavmode(world, v, mode);
+}
+
+bool VESSEL::GetNavmodeState(int mode) {
+    return NavmodeOn(host::RecordOf(*this), mode);
+}
+
+bool VESSEL::GetHoverHoldAltitude(double& target_m, bool& aboveGround) {
+    const host::Vessel& v = host::RecordOf(*this);
+    if (!NavmodeOn(v, NAVMODE_HOLDALT)) return false;
+    target_m = v.navmodes.holdAlt_m;
+    aboveGround = v.navmodes.holdAboveGround;
     return true;
 }
-bool VESSEL::ToggleNavmode(int mode) {
-    return GetNavmodeState(mode) ? DeactivateNavmode(mode) : ActivateNavmode(mode);
-}
-bool VESSEL::GetNavmodeState(int mode) {
-    const host::Vessel& v = host::RecordOf(*this);
-    return Known(mode) && v.extras && (v.extras->navBits & Bit(mode));
+
+// The planet is a sphere without terrain: the altitude above the ground and
+// above the mean radius are one, and both targets are held alike.
+void VESSEL::SetHoverHoldAltitude(double target_m, bool aboveGround) {
+    SetHoldAltitude(host::api::CurrentWorld(), host::RecordOf(*this), target_m, aboveGround);
 }

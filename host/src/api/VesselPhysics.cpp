@@ -96,7 +96,7 @@ namespace {
 void StandOnNewPoints(host::Vessel& v) {
     host::FlightState& s = v.state;
     if (s.landed)
-        host::physics::PlaceLanded(host::api::CurrentWorld().Earth(), v, s.lng_rad, s.lat_rad,
+        host::physics::PlaceLanded(host::api::CurrentWorld().BodyOf(v), v, s.lng_rad, s.lat_rad,
                                    s.hdg_rad);
 }
 

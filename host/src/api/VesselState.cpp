@@ -1,18 +1,22 @@
 // Vessel status in and out (VESSELSTATUS and VESSELSTATUS2, version 2).
 //
 // Every status the host gives is complete, landed or not: rpos and rvel are the
-// global position and velocity relative to the planet (rbody), arot the attitude
-// angles of physics/Attitude.h, vrot the angular velocity (rad/s, vessel frame),
+// position and velocity relative to the vessel's reference body (rbody) in the
+// global frame's axes, arot the attitude angles of physics/Attitude.h (a landed
+// vessel's VESSELSTATUS2 arot against its body's own frame, as the simulator
+// gives it; VESSELSTATUS keeps the global one), vrot the angular velocity
+// (rad/s, vessel frame),
 // and the surface fields (VESSELSTATUS vdata[0] = longitude, latitude, heading;
 // VESSELSTATUS2 surf_lng, surf_lat, surf_hdg) the place under the vessel and the
 // heading of its forward axis. status is 1 for a landed vessel.
 //
-// Setting a status: status 1 puts the vessel down at the surface fields, at rest;
-// status 0 puts it in free flight at rpos, rvel (relative to rbody; null means
-// the planet), arot and vrot. VESSELSTATUS fuel fills every tank to that level
-// and eng_main, eng_hovr set the main and hover groups; VESSELSTATUS2 sets the
-// tanks and thrusters of its lists (after emptying and stopping all of them for
-// VS_FUELRESET and VS_THRUSTRESET in flag) and docks at its dock list.
+// Setting a status: status 1 puts the vessel down at the surface fields of rbody
+// (null: Earth), at rest, its attitude from the heading and its touchdown
+// points; status 0 puts it in free flight at rpos, rvel (relative to rbody, a
+// body or a vessel; null means Earth), arot and vrot. VESSELSTATUS fuel fills every tank to that
+// level and eng_main, eng_hovr set the main and hover groups; VESSELSTATUS2 sets the tanks and
+// thrusters of its lists (after emptying and stopping all of them for VS_FUELRESET and
+// VS_THRUSTRESET in flag) and docks at its dock list.
 #include <algorithm>
 #include <cstring>
 
@@ -48,17 +52,28 @@ void SetGroupLevel(host::Vessel& v, THGROUP_TYPE type, double level) {
         }
 }
 
-const Planet& Earth() {
-    return host::api::CurrentWorld().Earth();
+const Planet& BodyOf(const host::Vessel& v) {
+    return host::api::CurrentWorld().BodyOf(v);
 }
 
-// Longitude, latitude and heading of where the vessel is, on the turning planet.
+// The world's body a status names (null: Earth); -1 for a handle of no body.
+long StatusBody(OBJHANDLE rbody) {
+    return rbody ? host::api::CurrentWorld().BodyIndexOfHandle(rbody) : 0;
+}
+
+// Longitude, latitude and heading of where the vessel is, on its turning body.
 VECTOR3 SurfacePlace(const host::Vessel& v) {
     const host::FlightState& s = v.state;
     if (s.landed) return _V(s.lng_rad, s.lat_rad, s.hdg_rad);
-    Surface sf = Earth().SurfaceOf(s.pos_m);
-    double hdg = Earth().AnglesOf(s.R, sf.lng_rad, sf.lat_rad).heading_rad;
+    Surface sf = BodyOf(v).SurfaceOf(s.pos_m);
+    double hdg = BodyOf(v).AnglesOf(s.R, sf.lng_rad, sf.lat_rad).heading_rad;
     return _V(sf.lng_rad, sf.lat_rad, hdg);
+}
+
+// Puts the vessel down on the body a status names.
+void SetLanded(host::Vessel& v, OBJHANDLE rbody, double lng, double lat, double hdg) {
+    if (const long body = StatusBody(rbody); body >= 0) v.state.body = static_cast<size_t>(body);
+    PlaceLanded(BodyOf(v), v, lng, lat, hdg);
 }
 
 // Free flight relative to rbody (a vessel or the planet).
@@ -66,7 +81,12 @@ bool SetFlight(host::Vessel& v, OBJHANDLE rbody, const VECTOR3& rpos, const VECT
                const VECTOR3& arot, const VECTOR3& vrot, const char* call) {
     host::World& world = host::api::CurrentWorld();
     VECTOR3 bodyPos = _V(0, 0, 0), bodyVel = _V(0, 0, 0);
-    if (rbody && host::ToId(rbody) != host::kPlanetId) {
+    size_t body = 0;
+    if (const long index = StatusBody(rbody); index >= 0) {
+        body = static_cast<size_t>(index);
+        bodyPos = world.System().Body(body).Centre();
+        bodyVel = world.System().Body(body).Velocity();
+    } else {
         const host::Vessel* ref = world.Find(rbody);
         if (!ref) {
             host::api::WarnBadHandle(call, v);
@@ -74,14 +94,18 @@ bool SetFlight(host::Vessel& v, OBJHANDLE rbody, const VECTOR3& rpos, const VECT
         }
         bodyPos = ref->state.pos_m;
         bodyVel = ref->state.vel_mps;
+        body = ref->state.body;
     }
     VECTOR3 pos = bodyPos + rpos;
-    if (Length(pos) < Earth().Radius() * 0.5) {
-        world.Warn(std::string(call) + ": vessel " + v.Name() +
-                   " cannot fly inside the planet; it keeps its place");
+    const Planet& planet = world.System().Body(body);
+    if (Length(pos - planet.Centre()) < planet.Radius() * 0.5) {
+        world.Warn(std::string(call) + ": vessel " + v.Name() + " cannot fly inside " +
+                   planet.Name() + "; it keeps its place");
         return false;
     }
     host::FlightState& s = v.state;
+    s.body = body;
+    s.heldLandedAttitude = false;
     s.landed = false;
     s.contact = false;
     s.pos_m = pos;
@@ -129,14 +153,15 @@ void FillDockList(const host::Vessel& v, VESSELSTATUS2& st) {
 void VESSEL::GetStatus(VESSELSTATUS& status) const {
     std::memset(&status, 0, sizeof status);
     const host::FlightState& s = host::RecordOf(*this).state;
-    status.rpos = s.pos_m;
-    status.rvel = s.vel_mps;
+    const Planet& body = BodyOf(host::RecordOf(*this));
+    status.rpos = s.pos_m - body.Centre();
+    status.rvel = s.vel_mps - body.Velocity();
     status.vrot = ApiAngular(s.omega_radps);
     status.arot = ArotFromRotation(s.R);
     status.fuel = FuelLevel(host::RecordOf(*this));
     status.eng_main = host::RecordOf(*this).propulsion.GroupLevel(THGROUP_MAIN);
     status.eng_hovr = host::RecordOf(*this).propulsion.GroupLevel(THGROUP_HOVER);
-    status.rbody = host::ToHandle(host::kPlanetId);
+    status.rbody = host::api::CurrentWorld().BodyHandle(s.body);
     status.port = -1;
     status.status = s.landed ? 1 : 0;
     status.vdata[0] = SurfacePlace(host::RecordOf(*this));
@@ -154,14 +179,15 @@ void VESSEL::GetStatusEx(void* status) const {
         return;
     }
     const host::FlightState& s = host::RecordOf(*this).state;
-    st->rbody = host::ToHandle(host::kPlanetId);
+    const Planet& body = BodyOf(host::RecordOf(*this));
+    st->rbody = host::api::CurrentWorld().BodyHandle(s.body);
     st->base = nullptr;
     st->port = -1;
     st->status = s.landed ? 1 : 0;
-    st->rpos = s.pos_m;
-    st->rvel = s.vel_mps;
+    st->rpos = s.pos_m - body.Centre();
+    st->rvel = s.vel_mps - body.Velocity();
     st->vrot = ApiAngular(s.omega_radps);
-    st->arot = ArotFromRotation(s.R);
+    st->arot = ArotFromRotation(s.landed ? Mul(Transpose(body.Rotation()), s.R) : s.R);
     VECTOR3 place = SurfacePlace(host::RecordOf(*this));
     st->surf_lng = place.x;
     st->surf_lat = place.y;
@@ -179,8 +205,8 @@ void VESSEL::DefSetState(const VESSELSTATUS* status) const {
         return;
     }
     if (status->status == 1) {
-        PlaceLanded(Earth(), host::RecordOf(*this), status->vdata[0].x, status->vdata[0].y,
-                    status->vdata[0].z);
+        SetLanded(host::RecordOf(*this), status->rbody, status->vdata[0].x, status->vdata[0].y,
+                  status->vdata[0].z);
     } else {
         SetFlight(host::RecordOf(*this), status->rbody, status->rpos, status->rvel, status->arot,
                   status->vrot, "DefSetState");
@@ -200,7 +226,7 @@ void VESSEL::DefSetStateEx(const void* status) const {
         return;
     }
     if (st->status == 1) {
-        PlaceLanded(Earth(), host::RecordOf(*this), st->surf_lng, st->surf_lat, st->surf_hdg);
+        SetLanded(host::RecordOf(*this), st->rbody, st->surf_lng, st->surf_lat, st->surf_hdg);
     } else {
         SetFlight(host::RecordOf(*this), st->rbody, st->rpos, st->rvel, st->arot, st->vrot,
                   "DefSetStateEx");

@@ -20,6 +20,12 @@ struct AttachmentPoint {
     bool loose = false;
     ObjectId peer = 0;     // the attached vessel (child or parent), 0 when free
     size_t peerIndex = 0;  // the peer's point index (to-child or to-parent list)
+    // On a to-child point: the child held where it was found when it was hung
+    // (a scenario's child that already stood at its point): its attitude and
+    // position in the parent's frame. Otherwise the points' geometry places it.
+    bool holdsChild = false;
+    MATRIX3 childR = {{1, 0, 0, 0, 1, 0, 0, 0, 1}};
+    VECTOR3 childPos_m = {{0, 0, 0}};
 };
 
 struct DockPort {
@@ -29,6 +35,12 @@ struct DockPort {
     ObjectId mate = 0;  // the docked vessel, 0 when free
     size_t matePort = 0;
     int channel = -1;  // approach-aid channel from the class configuration, -1 none
+    // The mate held where it was found when the link was made (a scenario's
+    // docked pair that already stood port to port): its attitude and position in
+    // this vessel's frame. Otherwise the ports' geometry places it.
+    bool holdsMate = false;
+    MATRIX3 mateR = {{1, 0, 0, 0, 1, 0, 0, 0, 1}};
+    VECTOR3 matePos_m = {{0, 0, 0}};
 };
 
 struct Attachments {

@@ -1,6 +1,7 @@
 #include "attach/Links.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "core/Vessel.h"
@@ -36,6 +37,22 @@ void PlaceAgainst(const Vessel& anchor, const VECTOR3& pa, const MATRIX3& Fa, Ve
     o.omega_radps = TMul(o.R, Mul(a.R, a.omega_radps));
     o.landed = false;
     o.contact = false;
+    o.heldLandedAttitude = false;
+    o.body = a.body;
+}
+
+// Moves other to a pose held for it in anchor's frame.
+void PlaceHeld(const Vessel& anchor, const MATRIX3& relR, const VECTOR3& relPos, Vessel& other) {
+    const FlightState& a = anchor.state;
+    FlightState& o = other.state;
+    o.R = Mul(a.R, relR);
+    o.pos_m = a.pos_m + Mul(a.R, relPos);
+    o.vel_mps = a.vel_mps + Mul(a.R, Cross(a.omega_radps, relPos));
+    o.omega_radps = TMul(o.R, Mul(a.R, a.omega_radps));
+    o.landed = false;
+    o.contact = false;
+    o.heldLandedAttitude = false;
+    o.body = a.body;
 }
 
 const MATRIX3 kNoFlip = {{1, 0, 0, 0, 1, 0, 0, 0, 1}};
@@ -127,6 +144,7 @@ bool Detach(World& world, Vessel& parent, AttachmentPoint& toChild, double vel) 
     for (auto& p : child->attach.toParent)
         if (p->peer == parent.Id()) p->peer = 0;
     toChild.peer = 0;
+    toChild.holdsChild = false;
     child->state.vel_mps += Mul(parent.state.R, Unit(toChild.dir)) * vel;
     child->state.landed = false;
     world.Emit(
@@ -140,8 +158,12 @@ void PlaceChildren(const World& world, Vessel& v) {
         Vessel* child = pp->peer ? world.Find(pp->peer) : nullptr;
         if (!child || pp->peerIndex >= child->attach.toParent.size()) continue;
         const AttachmentPoint& cp = *child->attach.toParent[pp->peerIndex];
-        PlaceAgainst(v, pp->pos, PointFrame(pp->dir, pp->rot), *child, cp.pos,
-                     PointFrame(cp.dir, cp.rot), kNoFlip);
+        if (pp->holdsChild) {
+            PlaceHeld(v, pp->childR, pp->childPos_m, *child);
+        } else {
+            PlaceAgainst(v, pp->pos, PointFrame(pp->dir, pp->rot), *child, cp.pos,
+                         PointFrame(cp.dir, cp.rot), kNoFlip);
+        }
         PlaceChildren(world, *child);
     }
 }
@@ -193,9 +215,13 @@ bool Undock(World& world, Vessel& v, size_t port) {
     DockPort& p = *v.attach.docks[port];
     Vessel* mate = p.mate ? world.Find(p.mate) : nullptr;
     if (!mate) return false;
-    if (p.matePort < mate->attach.docks.size()) mate->attach.docks[p.matePort]->mate = 0;
+    if (p.matePort < mate->attach.docks.size()) {
+        mate->attach.docks[p.matePort]->mate = 0;
+        mate->attach.docks[p.matePort]->holdsMate = false;
+    }
     size_t matePort = p.matePort;
     p.mate = 0;
+    p.holdsMate = false;
     world.Emit(world.MakeEvent("undocked")
                    .Str("vessel", v.Name())
                    .Num("port", static_cast<double>(port))
@@ -203,6 +229,51 @@ bool Undock(World& world, Vessel& v, size_t port) {
     if (VESSEL2* cb = v.Interface2()) cb->clbkDockEvent(static_cast<int>(port), nullptr);
     if (VESSEL2* cb = mate->Interface2()) cb->clbkDockEvent(static_cast<int>(matePort), nullptr);
     return true;
+}
+
+bool PortsMeet(const Vessel& a, size_t portA, const Vessel& b, size_t portB) {
+    // A scenario's positions and angles are rounded to centimetres and
+    // hundredths of a degree: ports that meet within a few times that meet.
+    constexpr double kPlace_m = 0.05, kTurn_rad = 0.002;
+    if (portA >= a.attach.docks.size() || portB >= b.attach.docks.size()) return false;
+    const DockPort& pa = *a.attach.docks[portA];
+    const DockPort& pb = *b.attach.docks[portB];
+    const VECTOR3 wa = a.state.pos_m + Mul(a.state.R, pa.pos);
+    const VECTOR3 wb = b.state.pos_m + Mul(b.state.R, pb.pos);
+    const VECTOR3 da = Mul(a.state.R, Unit(pa.dir)), db = Mul(b.state.R, Unit(pb.dir));
+    const VECTOR3 ra = Mul(a.state.R, Unit(pa.rot)), rb = Mul(b.state.R, Unit(pb.rot));
+    return Length(wa - wb) <= kPlace_m && Length(da + db) <= kTurn_rad &&
+           Length(ra - rb) <= kTurn_rad;
+}
+
+void HoldDockedPose(Vessel& a, size_t portA, Vessel& b, size_t portB) {
+    if (portA >= a.attach.docks.size() || portB >= b.attach.docks.size()) return;
+    DockPort& pa = *a.attach.docks[portA];
+    DockPort& pb = *b.attach.docks[portB];
+    pa.holdsMate = pb.holdsMate = true;
+    pa.mateR = Mul(Transpose(a.state.R), b.state.R);
+    pa.matePos_m = TMul(a.state.R, b.state.pos_m - a.state.pos_m);
+    pb.mateR = Mul(Transpose(b.state.R), a.state.R);
+    pb.matePos_m = TMul(b.state.R, a.state.pos_m - b.state.pos_m);
+}
+
+bool PointsMeet(const Vessel& parent, const AttachmentPoint& toChild, const Vessel& child,
+                const AttachmentPoint& toParent) {
+    constexpr double kPlace_m = 0.05, kTurn_rad = 0.002;
+    const FlightState& p = parent.state;
+    const FlightState& c = child.state;
+    const VECTOR3 wp = p.pos_m + Mul(p.R, toChild.pos), wc = c.pos_m + Mul(c.R, toParent.pos);
+    const MATRIX3 fp = Mul(p.R, PointFrame(toChild.dir, toChild.rot));
+    const MATRIX3 fc = Mul(c.R, PointFrame(toParent.dir, toParent.rot));
+    double turn = 0.0;
+    for (int i = 0; i < 9; ++i) turn = std::fmax(turn, std::fabs(fp.data[i] - fc.data[i]));
+    return Length(wp - wc) <= kPlace_m && turn <= kTurn_rad;
+}
+
+void HoldChildPose(const Vessel& parent, AttachmentPoint& toChild, const Vessel& child) {
+    toChild.holdsChild = true;
+    toChild.childR = Mul(Transpose(parent.state.R), child.state.R);
+    toChild.childPos_m = TMul(parent.state.R, child.state.pos_m - parent.state.pos_m);
 }
 
 std::vector<Vessel*> DockGroup(const World& world, Vessel& v) {
@@ -237,8 +308,12 @@ void PlaceDockGroup(const World& world, Vessel& leader) {
             if (!b || std::find(placed.begin(), placed.end(), b) != placed.end()) continue;
             if (pa->matePort >= b->attach.docks.size()) continue;
             const DockPort& pb = *b->attach.docks[pa->matePort];
-            PlaceAgainst(a, pa->pos, PointFrame(pa->dir, pa->rot), *b, pb.pos,
-                         PointFrame(pb.dir, pb.rot), kFaceToFace);
+            if (pa->holdsMate) {
+                PlaceHeld(a, pa->mateR, pa->matePos_m, *b);
+            } else {
+                PlaceAgainst(a, pa->pos, PointFrame(pa->dir, pa->rot), *b, pb.pos,
+                             PointFrame(pb.dir, pb.rot), kFaceToFace);
+            }
             placed.push_back(b);
         }
     }

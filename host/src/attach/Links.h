@@ -39,6 +39,18 @@ void PlaceChildren(const World& world, Vessel& v);
 bool Dock(World& world, Vessel& a, size_t portA, Vessel& b, size_t portB, bool moveB,
           std::string& error);
 bool Undock(World& world, Vessel& v, size_t port);
+// Whether a's port portA and b's port portB meet as docked ports do (one place,
+// opposite approach directions, alignments along each other), within the
+// rounding of a scenario's numbers.
+bool PortsMeet(const Vessel& a, size_t portA, const Vessel& b, size_t portB);
+// Holds the docked pair as they stand now: the group keeps their relative pose.
+void HoldDockedPose(Vessel& a, size_t portA, Vessel& b, size_t portB);
+// Whether a child's to-parent point stands on its parent's to-child point as
+// hung, within the rounding of a scenario's numbers.
+bool PointsMeet(const Vessel& parent, const AttachmentPoint& toChild, const Vessel& child,
+                const AttachmentPoint& toParent);
+// Holds the hung child as it stands now: it keeps that pose against its parent.
+void HoldChildPose(const Vessel& parent, AttachmentPoint& toChild, const Vessel& child);
 // The vessels docked to v directly or through others, v first, in the order found.
 std::vector<Vessel*> DockGroup(const World& world, Vessel& v);
 // The member of v's docked group that leads it (the first in world order).

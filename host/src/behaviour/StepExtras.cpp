@@ -49,7 +49,7 @@ void AddRadiation(World& world, Vessel& v) {
 void AddExtraAero(World& world, Vessel& v) {
     VesselExtras& x = *v.extras;
     if (x.dragElements.empty() && x.airfoils4.empty()) return;
-    const physics::Airflow flow = physics::AirflowOf(world.Earth(), v);
+    const physics::Airflow flow = physics::AirflowOf(world.BodyOf(v), v);
     const double speed = length(flow.air_mps);
     if (speed <= 0.0 || flow.atm.density_kgpm3 <= 0.0) return;
     const double q = 0.5 * flow.atm.density_kgpm3 * speed * speed;

@@ -9,7 +9,7 @@
 #include "core/Numbers.h"
 #include "core/TextUtil.h"
 #include "core/World.h"
-#include "platform/SimPath.h"
+#include "platform/FileRead.h"
 
 namespace host {
 namespace {
@@ -26,12 +26,17 @@ std::vector<double> ReadNumbers(std::string_view text) {
 
 bool ClassConfig::Load(std::string_view className, std::string& error) {
     std::string path = "Config\\Vessels\\" + std::string(className) + ".cfg";
-    std::FILE* f = platform::OpenSimFile(path.c_str(), "rb");
-    if (!f) {
-        error = "no class configuration " + path;
-        return false;
+    std::string text, why;
+    switch (platform::ReadSimTextFile(path, text, why)) {
+        case platform::ReadResult::Read:
+            break;
+        case platform::ReadResult::Missing:
+            error = "no class configuration " + path;
+            return false;
+        case platform::ReadResult::Refused:  // a folder, a FIFO, UTF-16, ...: never an empty class
+            error = path + ": " + why;
+            return false;
     }
-    std::string text = ReadAndClose(f);
     className_ = className;
     return Parse(text, path, error);
 }

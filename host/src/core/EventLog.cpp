@@ -99,22 +99,38 @@ Event& Event::Bool(std::string_view key, bool value) {
     return *this;
 }
 
-bool EventLog::Open(const std::string& path) {
-    Close();
-    file_ = std::fopen(path.c_str(), "w");
-    return file_ != nullptr;
+bool EventLog::Open(const std::string& path, std::string& why) {
+    platform::AtomicFile::Options o;
+    o.text = true;
+    o.followable = true;
+    unflushed_ = false;
+    return file_.Open(path, o, why);
 }
 
-void EventLog::Close() {
-    if (file_) std::fclose(file_);
-    file_ = nullptr;
+bool EventLog::EndStep() {
+    if (!file_.IsOpen()) return !file_.Failed();
+    if (unflushed_) {
+        unflushed_ = false;
+        return file_.Flush();
+    }
+    return !file_.Failed();
+}
+
+bool EventLog::Close(std::string& why) {
+    if (!file_.IsOpen()) return true;
+    return file_.Commit(why);
+}
+
+void EventLog::Abandon() {
+    file_.Abandon();
 }
 
 void EventLog::Emit(const Event& e) {
-    if (file_) {
+    if (file_.IsOpen()) {
         std::string line = e.Finish();
         line.push_back('\n');
-        std::fwrite(line.data(), 1, line.size(), file_);
+        file_.Write(line);
+        unflushed_ = true;
     }
     if (listener_) listener_(e);
 }

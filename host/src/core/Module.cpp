@@ -1,12 +1,22 @@
 #include "core/Module.h"
 
-#include <strings.h>
+#include <filesystem>
+#include <system_error>
+#include <vector>
 
 #include "platform/SimPath.h"
+#include "platform/TextCase.h"
 
 namespace host {
 
+namespace fs = std::filesystem;
+
 namespace {
+
+std::string& OwnFolderSetting() {
+    static std::string folder;
+    return folder;
+}
 
 // "Module = VEXA550" names Modules\VEXA550.dll; the platform maps .dll to .so.
 std::string SimPathOf(const std::string& name) {
@@ -17,29 +27,110 @@ std::string SimPathOf(const std::string& name) {
     return path;
 }
 
+bool EndsWithDll(const std::string& path) {
+    return path.size() > 4 &&
+           platform::CompareNoCase(path.c_str() + path.size() - 4, ".dll", 4) == 0;
+}
+
+// This system's name of the library: on Windows the .dll itself, elsewhere the .so.
+std::string SystemLibraryName(std::string path) {
+#ifndef _WIN32
+    if (EndsWithDll(path)) path.replace(path.size() - 4, 4, ".so");
+#endif
+    return path;
+}
+
+bool SameNoCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && platform::CompareNoCase(a.c_str(), b.c_str(), a.size()) == 0;
+}
+
+// The file under folder that the components name, matched without regard to
+// letter case as the simulator's own file system does; empty when none is there.
+std::string FindUnder(const fs::path& folder, const std::vector<std::string>& parts) {
+    fs::path at = folder;
+    for (const std::string& part : parts) {
+        if (part.empty() || part == "." || part == "..") return "";
+        fs::path exact = at / part;
+        std::error_code ec;
+        if (fs::exists(exact, ec)) {
+            at = exact;
+            continue;
+        }
+        bool matched = false;
+        for (const fs::directory_entry& e : fs::directory_iterator(at, ec)) {
+            if (!SameNoCase(e.path().filename().string(), part)) continue;
+            at = e.path();
+            matched = true;
+            break;
+        }
+        if (!matched) return "";
+    }
+    std::error_code ec;
+    return fs::is_regular_file(at, ec) ? at.string() : "";
+}
+
+// The library in simhost's own Modules folder: "Modules\Sub\Name.dll" there.
+std::string FindOwn(const std::string& simPath) {
+    const std::string& own = OwnFolderSetting();
+    if (own.empty()) return "";
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : SystemLibraryName(simPath).substr(8)) {  // past "Modules\"
+        if (c == '\\' || c == '/') {
+            parts.push_back(part);
+            part.clear();
+        } else {
+            part.push_back(c);
+        }
+    }
+    parts.push_back(part);
+    return FindUnder(own, parts);
+}
+
 }  // namespace
 
+void Module::SetOwnFolder(std::string folder) {
+    OwnFolderSetting() = std::move(folder);
+}
+
+const std::string& Module::OwnFolder() {
+    return OwnFolderSetting();
+}
+
+ModuleFile Module::Locate(const std::string& name) {
+    ModuleFile f;
+    f.simPath = SimPathOf(name);
+    std::string found;
+    if (platform::ResolveSimPath(SystemLibraryName(f.simPath), found) ||
+        platform::ResolveSimPath(f.simPath, found)) {
+        f.found = true;
+        return f;
+    }
+    f.ownPath = FindOwn(f.simPath);
+    f.found = !f.ownPath.empty();
+    return f;
+}
+
 bool Module::Present(const std::string& name) {
-    std::string path = SimPathOf(name), found;
-    if (platform::ResolveSimPath(path, found)) return true;
-    if (path.size() > 4 && ::strcasecmp(path.c_str() + path.size() - 4, ".dll") == 0)
-        path.replace(path.size() - 4, 4, ".so");
-    return platform::ResolveSimPath(path, found);
+    return Locate(name).found;
 }
 
 std::unique_ptr<Module> Module::Load(const std::string& name, std::string& error) {
-    const std::string path = SimPathOf(name);
+    const ModuleFile file = Locate(name);
     auto m = std::unique_ptr<Module>(new Module());
     m->name_ = name;
-    m->lib_ = platform::LoadLibraryFile(path.c_str());
+    m->ownPath_ = file.ownPath;
+    m->lib_ = file.ownPath.empty() ? platform::LoadLibraryFile(file.simPath.c_str())
+                                   : platform::LoadLibraryAtPath(file.ownPath.c_str());
+    const std::string where = file.ownPath.empty() ? file.simPath : file.ownPath;
     if (!m->lib_) {
-        error = "cannot load module " + path + ": " + platform::LastLibraryError();
+        error = "cannot load module " + where + ": " + platform::LastLibraryError();
         return nullptr;
     }
     m->init_ = reinterpret_cast<InitFn>(platform::FindSymbol(m->lib_, "ovcInit"));
     m->exit_ = reinterpret_cast<ExitFn>(platform::FindSymbol(m->lib_, "ovcExit"));
     if (!m->init_ || !m->exit_) {
-        error = "module " + path + " does not export ovcInit and ovcExit";
+        error = "module " + where + " does not export ovcInit and ovcExit";
         return nullptr;
     }
     // The simulator's start-up glue calls a module's InitModule once it is

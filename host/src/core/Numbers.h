@@ -13,6 +13,7 @@ namespace host {
 // system in metres, and small enough that its fixed form stays a short word.
 constexpr double kLargestNumber = 1e15;
 constexpr double kSpeedOfLight_mps = 299792458.0;  // no velocity read may exceed it
+constexpr double kLargestSpin_degps = 1e6;         // [deg/s] about 2800 turns a second
 
 // A whole word as a finite number within -limit..limit; false (out untouched)
 // for anything else: no digits, text after the number, nan, inf or too large.

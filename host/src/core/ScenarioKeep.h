@@ -4,6 +4,7 @@
 // simulator's own, and vessels that are kept but not flown.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct ScenarioKeep {
     std::vector<ScenarioBlock> layout;
     std::vector<std::string> environment;
     std::vector<HeldVessel> held;
+    // The focus line's vessel as read, and how often the focus had moved when it
+    // was read: while it has not moved since, the line is written back as read.
+    std::string focus;
+    uint64_t focusChanges = 0;
 };
 
 }  // namespace host

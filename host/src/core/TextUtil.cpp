@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "platform/FileRead.h"
+
 namespace host {
 
 std::string_view Trim(std::string_view s) {
@@ -47,14 +49,19 @@ std::string ReadAndClose(std::FILE* f) {
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
     std::fclose(f);
+    size_t skip = 0;
+    std::string why;
+    if (platform::CheckTextEncoding(text, skip, why)) text.erase(0, skip);
     return text;
 }
 
+bool ReadTextFile(const std::string& path, std::string& out, std::string& why) {
+    return platform::ReadTextFile(path, out, why) == platform::ReadResult::Read;
+}
+
 bool ReadTextFile(const std::string& path, std::string& out) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    out = ReadAndClose(f);
-    return true;
+    std::string why;
+    return ReadTextFile(path, out, why);
 }
 
 }  // namespace host

@@ -22,9 +22,13 @@ struct NumberedLine {
 // The non-empty lines of such a text, in order (CRLF ends are fine).
 std::vector<NumberedLine> SplitCommentedLines(std::string_view text);
 
-// The whole content of an open file, which is closed afterwards.
+// The whole content of an open file, which is closed afterwards, without a
+// UTF-8 byte-order mark. (platform::ReadSimTextFile also refuses UTF-16.)
 std::string ReadAndClose(std::FILE* f);
-// The whole content of a file by a path of this system; false when it does not open.
+// The whole text of a file by a path of this system (platform::ReadTextFile):
+// false with why when it is missing, not a regular file or not UTF-8 text.
+bool ReadTextFile(const std::string& path, std::string& out, std::string& why);
+// The same where the reason does not matter (a test's own files).
 bool ReadTextFile(const std::string& path, std::string& out);
 
 }  // namespace host

@@ -18,6 +18,7 @@
 #include "physics/PhysicalParams.h"
 #include "physics/Propulsion.h"
 #include "physics/KeptLandedPose.h"
+#include "physics/Navmodes.h"
 #include "physics/TouchdownPlane.h"
 #include "ui/Cockpit.h"
 #include "visual/Animation.h"
@@ -63,6 +64,7 @@ class Vessel {
     // Its landed pose in the planet frame, kept while it stands at one place.
     mutable physics::KeptLandedPose keptLandedPose;
     Propulsion propulsion;
+    physics::NavmodeState navmodes;
     Aerodynamics aero;
     Attachments attach;
     MeshSet meshes;
@@ -94,6 +96,15 @@ class Vessel {
     std::unique_ptr<VesselExtras> extras;
     // Whether the scenario block gave a POS line: it wins over a BASE line's place.
     bool posRead = false;
+    // Whether its block placed it itself (RPOS, ELEMENTS, POS or BASE), not
+    // only through a vessel it is linked to.
+    bool ownPlace = false;
+    // Whether it gave an AROT line: a landed vessel then holds that attitude.
+    bool arotRead = false;
+    // The BASE line's value as read ("name" or "name:pad"), written back while
+    // the vessel stands at the place it was given (baseLng, baseLat).
+    std::string base;
+    double baseLng_rad = 0.0, baseLat_rad = 0.0;
     // The interface of a vessel without module (a plain VESSEL2 made by the host).
     struct PlainInterface final : VESSEL2 {
         using VESSEL2::VESSEL2;

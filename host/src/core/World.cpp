@@ -9,8 +9,11 @@
 #include "behaviour/StepExtras.h"
 #include "core/ApplyConfig.h"
 #include "core/PlanetConfig.h"
+#include "physics/Attitude.h"
 #include "physics/Ground.h"
+#include "physics/VectorMath.h"
 #include "physics/Integrator.h"
+#include "physics/Navmodes.h"
 #include "ui/Frame.h"
 #include "ui/UiState.h"
 
@@ -40,7 +43,7 @@ World::World(uint64_t seed) : seed_(seed), rng_(seed), ui_(std::make_unique<UiSt
     previous_ = g_currentWorld;
     g_currentWorld = this;
     std::vector<std::string> warnings;
-    SetPlanet(LoadPlanetParams(warnings));
+    SetSystem(LoadSolarSystem(warnings, leftOutBodies_));
     for (const std::string& w : warnings) Warn(w);
 }
 
@@ -50,12 +53,19 @@ void World::SetMjd(double mjd) {
 }
 
 void World::SetPlanet(physics::PlanetParams params) {
-    earth_ = physics::Planet(std::move(params));
+    physics::BodySpec spec;
+    spec.params = std::move(params);
+    spec.theory = physics::Theory::Earth;
+    SetSystem(physics::SolarSystem({spec}));
+}
+
+void World::SetSystem(physics::SolarSystem system) {
+    system_ = std::move(system);
     TurnPlanetTo(simt_);
 }
 
 void World::TurnPlanetTo(double simt) {
-    earth_.SetTime(mjdStart_, simt);
+    system_.SetTime(mjdStart_, simt);
 }
 
 World::~World() {
@@ -81,6 +91,9 @@ Module* World::LoadModule(const std::string& name, std::string& error) {
     if (it != modules_.end()) return it->second.get();
     std::unique_ptr<Module> m = Module::Load(name, error);
     if (!m) return nullptr;
+    if (!m->OwnPath().empty())
+        Warn("module " + name + " is not in the simulator directory's Modules: simhost's own " +
+             m->OwnPath() + " stands in");
     Module* raw = m.get();
     modules_.emplace(name, std::move(m));
     return raw;
@@ -162,7 +175,7 @@ Vessel* World::CreateVessel(const VesselCreation& how, std::string& error) {
     if (cb) cb->clbkSetClassCaps(static_cast<FILEHANDLE>(&v->config));
     ApplyClassConfig(*v);
     // Without a status the vessel stands at longitude 0, latitude 0, heading north.
-    physics::PlaceLanded(earth_, *v, 0.0, 0.0, 0.0);
+    physics::PlaceLanded(Earth(), *v, 0.0, 0.0, 0.0);
 
     if (how.scenarioBlock) {
         VESSELSTATUS2 status{};
@@ -171,6 +184,7 @@ Vessel* World::CreateVessel(const VesselCreation& how, std::string& error) {
             cb->clbkLoadStateEx(how.scenarioBlock, &status);
         }
         iface->DefSetStateEx(&status);
+        HoldScenarioPlace(*v, status);
     } else if (how.status2) {
         if (cb) {
             cb->clbkSetStateEx(how.status2);
@@ -185,6 +199,23 @@ Vessel* World::CreateVessel(const VesselCreation& how, std::string& error) {
     if (!focus_ && v->config.Flag("EnableFocus").value_or(true)) SetFocus(v->Id());
     if (how.postCreation) RunPostCreation(*v);
     return Find(v->Id());  // a post-creation callback may have deleted it
+}
+
+void World::HoldScenarioPlace(Vessel& v, const VESSELSTATUS2& status) {
+    FlightState& s = v.state;
+    if (!s.landed) return;
+    // A landed vessel's AROT is its attitude in its body's frame, as the
+    // simulator writes it: it keeps it while it stands there.
+    if (v.arotRead) {
+        s.heldLandedAttitude = true;
+        s.landedR_body = physics::Orthonormalize(physics::RotationFromArot(status.arot));
+        s.heldLng_rad = s.lng_rad;
+        s.heldLat_rad = s.lat_rad;
+        s.heldHdg_rad = s.hdg_rad;
+        physics::PlaceLanded(BodyOf(v), v, s.lng_rad, s.lat_rad, s.hdg_rad);
+    }
+    v.baseLng_rad = s.lng_rad;
+    v.baseLat_rad = s.lat_rad;
 }
 
 void World::WarnAbsentModule(const std::string& className, const std::string& module) {
@@ -245,6 +276,7 @@ bool World::DeleteVessel(ObjectId id, bool announce) {
     if (announce) Emit(MakeEvent("deleted").Str("vessel", name).Str("class", className));
     if (focus_ == id) {
         focus_ = 0;
+        ++focusChanges_;
         if (!order_.empty()) SetFocus(order_.front()->Id());
     }
     return true;
@@ -268,6 +300,7 @@ void World::SetFocus(ObjectId id) {
     if (!next || id == focus_) return;
     Vessel* old = Find(focus_);
     focus_ = id;
+    ++focusChanges_;
     if (old && old->Interface2())
         old->Interface2()->clbkFocusChanged(false, next->Handle(), old->Handle());
     if (next->Interface2())
@@ -289,10 +322,11 @@ void World::Step() {
     for (ObjectId id : ids) {
         if (VESSEL2* cb = CallbacksOf(id)) cb->clbkPreStep(simt_, dt, Mjd());
     }
+    physics::RunNavmodes(*this, dt);
     behaviour::BeforeForces(*this, dt);
     physics::Integrate(*this, dt);
     behaviour::AfterIntegration(*this, dt);
-    simt_ += dt;
+    simt_ = stepsBase_ + static_cast<double>(++stepsOfLength_) * dt;
     TurnPlanetTo(simt_);
     if (realClock_) {
         systime_ = MonotonicSeconds() - clockStart_;

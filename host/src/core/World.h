@@ -23,6 +23,7 @@
 #include "core/ScenarioKeep.h"
 #include "core/Vessel.h"
 #include "physics/Planet.h"
+#include "physics/SolarSystem.h"
 
 namespace host {
 
@@ -93,6 +94,8 @@ class World {
     Vessel* Focus() const { return Find(focus_); }
     ObjectId FocusId() const { return focus_; }
     void SetFocus(ObjectId id);
+    // How often the focus has moved to another vessel (or gone) in this world.
+    uint64_t FocusChanges() const { return focusChanges_; }
 
     // Time.
     void Step();
@@ -103,7 +106,14 @@ class World {
     double Mjd() const { return mjdStart_ + simt_ / 86400.0; }
     void SetMjd(double mjd);
     double StepLength() const { return stepDt_; }
-    void SetStepLength(double dt) { stepDt_ = dt; }
+    // Simulated time is counted in steps: the time a step length took over
+    // plus that many steps of it, never a sum of steps that loses a little at
+    // each (360000 s of 1/60 s steps end at 360000 exactly).
+    void SetStepLength(double dt) {
+        stepsBase_ = simt_;
+        stepsOfLength_ = 0;
+        stepDt_ = dt;
+    }
     uint64_t StepCount() const { return steps_; }
     // Interactive runs: system time follows the real clock. Scripted runs (the
     // default): it advances with the steps, as if the run were in real time.
@@ -132,14 +142,32 @@ class World {
     char* DebugString() { return debug_; }
     UiState& Ui() { return *ui_; }
 
-    // The planet, turned to the current time (within a step's integration, to the
-    // step's end: see TurnPlanetTo).
-    const physics::Planet& Earth() const { return earth_; }
-    // Turns the planet to simulated time simt of this run.
+    // The bodies, moved and turned to the current time (within a step's
+    // integration, to the step's end: see TurnPlanetTo). Earth is body 0.
+    const physics::SolarSystem& System() const { return system_; }
+    const physics::Planet& Earth() const { return system_.Earth(); }
+    // The body a vessel stands on or flies in the gravity of.
+    const physics::Planet& BodyOf(const Vessel& v) const { return system_.Body(v.state.body); }
+    // The body of a handle, or null for a handle that is no body's.
+    const physics::Planet* BodyOfHandle(OBJHANDLE h) const {
+        const long i = BodyIndexOfId(ToId(h));
+        return i >= 0 && static_cast<size_t>(i) < system_.Count() ? &system_.Body(i) : nullptr;
+    }
+    long BodyIndexOfHandle(OBJHANDLE h) const {
+        const long i = BodyIndexOfId(ToId(h));
+        return i >= 0 && static_cast<size_t>(i) < system_.Count() ? i : -1;
+    }
+    OBJHANDLE BodyHandle(size_t index) const { return ToHandle(BodyId(index)); }
+    // Moves and turns the bodies to simulated time simt of this run.
     void TurnPlanetTo(double simt);
-    // Replaces the planet's numbers (those of Config\Earth.cfg); for a world whose
-    // vessels are yet to be made.
+    // A world of one planet alone, of these numbers (those of Config\Earth.cfg):
+    // for a world whose vessels are yet to be made.
     void SetPlanet(physics::PlanetParams params);
+    // The world's bodies; for a world whose vessels are yet to be made.
+    void SetSystem(physics::SolarSystem system);
+    // Bodies the system's configuration lists that the world has not (no
+    // configuration, or no theory that places them).
+    const std::vector<std::string>& LeftOutBodies() const { return leftOutBodies_; }
 
     // Scenario environment.
     std::string systemName = "Sol";
@@ -152,6 +180,9 @@ class World {
     void Warn(const std::string& message) const;
 
   private:
+    // What a landed vessel read from a scenario keeps of its block: the
+    // attitude its AROT gives in its body's frame, and the place of its BASE.
+    void HoldScenarioPlace(Vessel& v, const VESSELSTATUS2& status);
     // One warning for each class whose module is absent.
     void WarnAbsentModule(const std::string& className, const std::string& module);
     // Takes a vessel out of the world at once; its object waits in the graveyard
@@ -180,10 +211,14 @@ class World {
     std::vector<std::unique_ptr<Vessel>> graveyard_;
     ObjectId nextId_ = kFirstVesselId;
     ObjectId focus_ = 0;
+    uint64_t focusChanges_ = 0;
     double simt_ = 0.0, simdt_ = 0.0, systime_ = 0.0, mjdStart_ = 51544.5;
-    physics::Planet earth_;
+    physics::SolarSystem system_;
+    std::vector<std::string> leftOutBodies_;
     double stepDt_ = 1.0 / 60.0;
     uint64_t steps_ = 0;
+    double stepsBase_ = 0.0;      // [s] the time the step length took over at
+    uint64_t stepsOfLength_ = 0;  // steps made of it since
     bool realClock_ = false;
     bool paused_ = false;
     double timeWarp_ = 1.0;

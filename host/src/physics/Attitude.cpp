@@ -11,13 +11,13 @@ MATRIX3 RotationFromArot(const VECTOR3& arot) {
     double cb = std::cos(arot.y), sb = std::sin(arot.y);
     double cc = std::cos(arot.z), sc = std::sin(arot.z);
     MATRIX3 rx = _M(1, 0, 0, 0, ca, sa, 0, -sa, ca);
-    MATRIX3 ry = _M(cb, 0, sb, 0, 1, 0, -sb, 0, cb);
+    MATRIX3 ry = _M(cb, 0, -sb, 0, 1, 0, sb, 0, cb);
     MATRIX3 rz = _M(cc, sc, 0, -sc, cc, 0, 0, 0, 1);
     return Mul(rx, Mul(ry, rz));
 }
 
 VECTOR3 ArotFromRotation(const MATRIX3& R) {
-    double sb = std::fmax(-1.0, std::fmin(1.0, R.m13));
+    double sb = std::fmax(-1.0, std::fmin(1.0, -R.m13));
     double b = std::asin(sb);
     // cos(b) > 1e-12 exactly where |sb| < 1: at the double just below 1 it
     // is still 1.5e-8, at 1 itself 6e-17.

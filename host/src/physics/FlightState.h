@@ -11,6 +11,8 @@
 #pragma once
 
 #include "OrbiterAPI.h"
+#include <cstddef>
+
 #include "physics/Planet.h"
 
 namespace host {
@@ -26,6 +28,16 @@ struct FlightState {
     bool landed = true;   // status 1: kept by longitude, latitude and heading
     bool contact = true;  // a touchdown point rests on the ground (landed or sliding)
     double lng_rad = 0.0, lat_rad = 0.0, hdg_rad = 0.0;
+    // The world's body it stands on or flies in the gravity of (0: Earth); a
+    // free vessel changes bodies at the spheres of influence.
+    size_t body = 0;
+    // A landed attitude given in the body's frame (as a scenario's AROT of a
+    // landed vessel gives it), held while the vessel stands at the place and
+    // heading it was given for; otherwise the attitude follows from the heading
+    // and the touchdown points.
+    bool heldLandedAttitude = false;
+    MATRIX3 landedR_body = {{1, 0, 0, 0, 1, 0, 0, 0, 1}};
+    double heldLng_rad = 0.0, heldLat_rad = 0.0, heldHdg_rad = 0.0;
     // Forces added with AddForce: act in the next integration only.
     VECTOR3 addedForce_N = {{0, 0, 0}};    // vessel frame
     VECTOR3 addedTorque_Nm = {{0, 0, 0}};  // vessel frame, about the centre of gravity

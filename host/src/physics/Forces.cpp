@@ -120,6 +120,21 @@ void AddBodyDrag(const Vessel& v, const Airflow& flow, Loads& loads) {
            -k * a.z * cwz * p.crossSections_m2.z);
 }
 
+// A generic vessel's lift, where it has no airfoils: on its vertical cross
+// section, perpendicular to the airflow in the vessel's y-z plane.
+void AddGenericLift(const Vessel& v, const Airflow& flow, Loads& loads) {
+    const double factor = v.params.liftFactor;
+    if (factor == 0.0 || !v.aero.airfoils.empty()) return;
+    const VECTOR3& a = flow.air_mps;
+    const double planar = std::sqrt(a.y * a.y + a.z * a.z);
+    if (planar <= 0.0) return;
+    const double q = 0.5 * flow.atm.density_kgpm3 * planar * planar;
+    const double alpha = std::atan2(-a.y, a.z);
+    const double cl = factor * PI * std::sin(2.0 * alpha);
+    const VECTOR3 up = _V(0, a.z / planar, -a.y / planar);  // a quarter turn from the flow
+    loads.force_N += up * (q * v.params.crossSections_m2.y * cl);
+}
+
 // The weathervane moments of the pitch and bank moment scales, per radian of
 // airflow angle: the pitch moment turns the nose toward the airflow (about x,
 // -scale q alpha nose up), the bank moment rolls away from a sideslip (about z,
@@ -163,7 +178,7 @@ void Loads::Add(const VECTOR3& f, const VECTOR3& at) {
 Airflow AirflowOf(const Planet& planet, const Vessel& v) {
     const FlightState& s = v.state;
     Airflow flow;
-    flow.atm = AtmosphereAt(VesselAltitude(planet, v));
+    flow.atm = planet.AirAt(VesselAltitude(planet, v));
     flow.air_mps = TMul(s.R, s.vel_mps - planet.SurfaceVelocity(s.pos_m));
     flow.airOmega_radps = s.omega_radps - TMul(s.R, planet.AngularVelocity());
     return flow;
@@ -235,6 +250,7 @@ void AddAerodynamics(Vessel& v, const Airflow& flow, Loads& loads) {
     for (const auto& af : v.aero.airfoils) AddAirfoil(v, *af, flow, loads);
     for (const auto& cs : v.aero.surfaces) AddSurface(v, *cs, flow, loads);
     AddBodyDrag(v, flow, loads);
+    AddGenericLift(v, flow, loads);
     AddMomentScales(v, flow, loads);
     AddRotationalDrag(v, flow, loads);
 }

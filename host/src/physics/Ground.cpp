@@ -60,19 +60,24 @@ void KeptLandedPoseOf(const Planet& planet, const Vessel& v, double lng, double 
                       VECTOR3& pos, MATRIX3& R) {
     const TouchdownPlane& plane = TouchdownPlaneOf(v);
     const std::uint64_t points = v.params.touchdown.Stamp();
+    const FlightState& s = v.state;
+    const bool held = s.heldLandedAttitude && s.heldLng_rad == lng && s.heldLat_rad == lat &&
+                      s.heldHdg_rad == hdg;
     KeptLandedPose& k = v.keptLandedPose;
     if (!k.valid || k.lng_rad != lng || k.lat_rad != lat || k.hdg_rad != hdg ||
-        k.radius_m != planet.Radius() || k.pointsStamp != points) {
+        k.radius_m != planet.Radius() || k.pointsStamp != points || k.held != held) {
         LandedPoseInPlanet(planet, plane, lng, lat, hdg, k.pos_m, k.R);
+        if (held) k.R = s.landedR_body;
         k.lng_rad = lng;
         k.lat_rad = lat;
         k.hdg_rad = hdg;
         k.radius_m = planet.Radius();
         k.pointsStamp = points;
+        k.held = held;
         k.valid = true;
     }
     R = Mul(planet.Rotation(), k.R);
-    pos = planet.ToGlobal(k.pos_m);
+    pos = planet.GlobalPoint(k.pos_m);
 }
 
 }  // namespace
@@ -83,7 +88,7 @@ void LandedPose(const Planet& planet, const TouchdownPlane& plane, double lng, d
     MATRIX3 r;
     LandedPoseInPlanet(planet, plane, lng, lat, hdg, p, r);
     R = Mul(planet.Rotation(), r);
-    pos = planet.ToGlobal(p);
+    pos = planet.GlobalPoint(p);
 }
 
 void PlaceLanded(const Planet& planet, Vessel& v, double lng, double lat, double hdg) {
@@ -94,6 +99,10 @@ void PlaceLanded(const Planet& planet, Vessel& v, double lng, double lat, double
         hdg = std::fmod(hdg, 2.0 * PI);
         if (hdg < 0.0) hdg += 2.0 * PI;
     }
+    // A held attitude belongs to the place and heading it was given for.
+    if (s.heldLandedAttitude &&
+        (s.heldLng_rad != lng || s.heldLat_rad != lat || s.heldHdg_rad != hdg))
+        s.heldLandedAttitude = false;
     s.landed = true;
     s.contact = true;
     s.lng_rad = lng;
@@ -130,9 +139,9 @@ double LowestTouchdownAltitude(const Planet& planet, const Vessel& v) {
 // horizontal motion over the ground slowed by friction and the wheel brakes until
 // it stops.
 static void RestOnGround(World& world, Vessel& v, double normal_N, double mass, double dt) {
-    const Planet& planet = world.Earth();
+    const Planet& planet = world.BodyOf(v);
     FlightState& s = v.state;
-    VECTOR3 up = Unit(s.pos_m);
+    VECTOR3 up = Unit(s.pos_m - planet.Centre());
     const TouchdownPlane& plane = TouchdownPlaneOf(v);
     double hdg = LandedHeadingOf(planet, plane, s.R, s.pos_m);
     Surface sf = planet.SurfaceOf(s.pos_m);
@@ -180,7 +189,8 @@ static void RestOnGround(World& world, Vessel& v, double normal_N, double mass, 
 void ResolveGroundContact(World& world, Vessel& v, double upForce, double weight, double mass,
                           double dt) {
     FlightState& s = v.state;
-    double lowest = LowestTouchdownAltitude(world.Earth(), v);
+    const Planet& planet = world.BodyOf(v);
+    double lowest = LowestTouchdownAltitude(planet, v);
     // A little hysteresis: a vessel balanced on its thrust does not flicker
     // between contact and flight over hops of a fraction of a millimetre.
     if (lowest > (s.contact ? kContactMargin_m : 0.0)) {
@@ -188,8 +198,8 @@ void ResolveGroundContact(World& world, Vessel& v, double upForce, double weight
         s.contact = false;
         return;
     }
-    VECTOR3 up = Unit(s.pos_m);
-    double vs = Dot(s.vel_mps, up);  // the ground's own motion is level
+    VECTOR3 up = Unit(s.pos_m - planet.Centre());
+    double vs = Dot(s.vel_mps - planet.Velocity(), up);  // the ground's own motion is level
     if (!s.contact)
         world.Emit(world.MakeEvent("touchdown").Str("vessel", v.Name()).Num("vspeed", vs));
     s.contact = true;

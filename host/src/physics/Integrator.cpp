@@ -9,6 +9,7 @@
 #include "physics/Forces.h"
 #include "physics/Ground.h"
 #include "physics/Planet.h"
+#include "physics/SolarSystem.h"
 #include "physics/VectorMath.h"
 
 namespace host::physics {
@@ -47,6 +48,7 @@ struct Body {
     VECTOR3 force_N = {{0, 0, 0}};    // global, without gravity
     VECTOR3 torque_Nm = {{0, 0, 0}};  // leader's frame, about its centre
     double mass_kg = 0.0;
+    VECTOR3 gravity0_mps2 = {{0, 0, 0}};  // at the leader, the bodies where the step starts
 };
 
 void AddChildren(const World& world, Vessel& v, std::vector<Vessel*>& out) {
@@ -78,8 +80,11 @@ void Gather(World& world, Vessel& leader, double dt, Body& b, std::vector<Vessel
     parts.assign(members.begin() + static_cast<std::ptrdiff_t>(b.firstMember), members.end());
     for (size_t i = 0; i < b.memberCount; ++i)
         AddChildren(world, *members[b.firstMember + i], parts);
+    // A landed body's is only wanted once it lifts off (see Advance).
+    b.gravity0_mps2 =
+        leader.state.landed ? _V(0, 0, 0) : world.System().GravityAt(leader.state.pos_m);
     for (Vessel* m : parts) {
-        Loads loads = StepLoads(world.Earth(), *m, dt);
+        Loads loads = StepLoads(world.BodyOf(*m), *m, dt);
         VECTOR3 f = Mul(m->state.R, loads.force_N);
         b.force_N += f;
         // The part's torque and the moment of its force about the leader's centre.
@@ -93,10 +98,10 @@ void Gather(World& world, Vessel& leader, double dt, Body& b, std::vector<Vessel
 // Moves one body through the step; the planet already stands at the step's end,
 // where a landed body is put down again.
 void Advance(World& world, Body& b, double dt) {
-    const Planet& planet = world.Earth();
+    const Planet& planet = world.BodyOf(*b.leader);
     FlightState& s = b.leader->state;
     double m = b.mass_kg > 0.0 ? b.mass_kg : 1.0;
-    VECTOR3 up = Unit(s.pos_m);
+    VECTOR3 up = Unit(s.pos_m - planet.Centre());
     double weight = m * Length(planet.GravityAt(s.pos_m));
     double upForce = Dot(b.force_N, up);
     if (s.landed) {
@@ -106,10 +111,13 @@ void Advance(World& world, Body& b, double dt) {
             return;
         }
         s.landed = false;  // the ground contact reports the lift-off once it is clear
+        s.heldLandedAttitude = false;
+        b.gravity0_mps2 = world.System().GravityAt(s.pos_m);
     }
-    VECTOR3 a0 = b.force_N * (1.0 / m) + planet.GravityAt(s.pos_m);
+    const physics::SolarSystem& bodies = world.System();
+    VECTOR3 a0 = b.force_N * (1.0 / m) + b.gravity0_mps2;
     s.pos_m += s.vel_mps * dt + a0 * (0.5 * dt * dt);
-    VECTOR3 a1 = b.force_N * (1.0 / m) + planet.GravityAt(s.pos_m);
+    VECTOR3 a1 = b.force_N * (1.0 / m) + bodies.GravityAt(s.pos_m);
     s.vel_mps += (a0 + a1) * (0.5 * dt);
 
     // Euler's equations by a Runge-Kutta step with the torque held; the attitude
@@ -124,6 +132,8 @@ void Advance(World& world, Body& b, double dt) {
     s.R = Turn(s.R, (w0 + s.omega_radps) * 0.5, dt);
 
     ResolveGroundContact(world, *b.leader, upForce, weight, m, dt);
+    // Out of the ground's hold, it may have crossed into another body's sphere.
+    if (!s.landed && !s.contact) s.body = bodies.ReferenceFor(s.pos_m, s.body);
 }
 
 }  // namespace

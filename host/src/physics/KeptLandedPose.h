@@ -15,6 +15,7 @@ struct KeptLandedPose {
     // stamp of the touchdown points (which name the plane).
     double lng_rad = 0.0, lat_rad = 0.0, hdg_rad = 0.0, radius_m = 0.0;
     std::uint64_t pointsStamp = 0;
+    bool held = false;  // the attitude is the one the vessel was given, not the heading's
     // The pose in the planet frame.
     MATRIX3 R = {{1, 0, 0, 0, 1, 0, 0, 0, 1}};
     VECTOR3 pos_m = {{0, 0, 0}};

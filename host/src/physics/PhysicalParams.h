@@ -13,6 +13,9 @@ struct PhysicalParams {
     double cwZPos = 0.0, cwZNeg = 0.0, cwX = 0.0, cwY = 0.0;
     double wingAspect = 1.0;
     double wingEffectiveness = 2.8;
+    // A generic vessel's lift (its configuration's LiftFactor): on the vertical
+    // cross section, LiftFactor x pi sin 2a at angle of attack a; 0 lifts nothing.
+    double liftFactor = 0.0;
     VECTOR3 crossSections_m2 = {{1.0, 1.0, 1.0}};  // areas facing the x, y and z axes
     VECTOR3 rotDrag = {{0.0, 0.0, 0.0}};
     // Stored and reported; the host's forces come from airfoils, surfaces and drag only.

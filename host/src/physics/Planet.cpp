@@ -45,8 +45,14 @@ MATRIX3 TiltAboutX(double e) {
 }  // namespace
 
 Planet::Planet(PlanetParams params) : params_(std::move(params)) {
-    tilt_ = Mul(TurnAboutY(params_.lan_rad), TiltAboutX(params_.obliquity_rad));
+    reference_ =
+        Mul(TurnAboutY(params_.precessionLan_rad), TiltAboutX(params_.precessionObliquity_rad));
+    obliquity_ = TiltAboutX(params_.obliquity_rad);
+    cosObliquity_ = std::cos(params_.obliquity_rad);
     rotationRate_radps_ = params_.sidRotPeriod_s != 0.0 ? 2.0 * PI / params_.sidRotPeriod_s : 0.0;
+    nodeRate_radps_ = params_.precessionPeriod_days != 0.0
+                          ? 2.0 * PI / (params_.precessionPeriod_days * kSecondsPerDay)
+                          : 0.0;
     SetTime(params_.lanMjd, 0.0);
 }
 
@@ -55,22 +61,31 @@ void Planet::SetTime(double mjd0, double simt) {
     // added, so the angle keeps its precision over decades. They depend on the
     // start alone, which stays the same from step to step.
     const bool sameStart = startTurnsKept_ && mjd0 == startMjd_;
-    // A step turns the planet to its end before the vessels move, and the world
+    // A step turns the body to its end before the vessels move, and the world
     // to the same time after: the second turn is the first one again.
     if (sameStart && simt == simt_s_) return;
     simt_s_ = simt;
     if (!sameStart) {
-        double turns = params_.sidRotPeriod_s != 0.0
-                           ? (mjd0 - params_.lanMjd) * kSecondsPerDay / params_.sidRotPeriod_s
-                           : 0.0;
+        const double sinceEpoch_s = (mjd0 - params_.lanMjd) * kSecondsPerDay;
+        double turns = params_.sidRotPeriod_s != 0.0 ? sinceEpoch_s / params_.sidRotPeriod_s : 0.0;
         startTurns_ = turns - std::floor(turns);
+        startNode_rad_ = nodeRate_radps_ * sinceEpoch_s;
         startMjd_ = mjd0;
         startTurnsKept_ = true;
     }
-    angle_rad_ = params_.sidRotOffset_rad + 2.0 * PI * startTurns_ + rotationRate_radps_ * simt;
-    rotation_ = Mul(tilt_, TurnAboutY(angle_rad_));
-    // Ry(a) grows as Ry(a) [w] with w = (0, -1, 0) per radian in the planet's frame.
-    omega_radps_ = ToGlobal(_V(0, -rotationRate_radps_, 0));
+    // The node's turn since the epoch; the sidereal angle gives back its share
+    // along the axis, so that the body keeps turning once a period against the stars.
+    const double node = startNode_rad_ + nodeRate_radps_ * simt;
+    const double cosObliquity = cosObliquity_;
+    angle_rad_ = params_.sidRotOffset_rad + 2.0 * PI * startTurns_ + rotationRate_radps_ * simt -
+                 node * cosObliquity;
+    const MATRIX3 tilt = Mul(reference_, Mul(TurnAboutY(params_.lan_rad + node), obliquity_));
+    rotation_ = Mul(tilt, TurnAboutY(angle_rad_));
+    // Ry(a) grows as Ry(a) [w] with w = (0, -1, 0) per radian in the turned frame:
+    // the spin about the body's pole and the node's turn about the reference pole.
+    omega_radps_ = ToGlobal(_V(0, -rotationRate_radps_, 0)) +
+                   Mul(reference_, _V(0, -nodeRate_radps_, 0)) +
+                   ToGlobal(_V(0, nodeRate_radps_ * cosObliquity, 0));
 }
 
 VECTOR3 Planet::ToGlobal(const VECTOR3& p) const {
@@ -81,8 +96,16 @@ VECTOR3 Planet::ToPlanet(const VECTOR3& g) const {
     return TMul(rotation_, g);
 }
 
+VECTOR3 Planet::GlobalPoint(const VECTOR3& p) const {
+    return Mul(rotation_, p) + centre_m_;
+}
+
+VECTOR3 Planet::PlanetPoint(const VECTOR3& g) const {
+    return TMul(rotation_, g - centre_m_);
+}
+
 VECTOR3 Planet::SurfaceVelocity(const VECTOR3& pos) const {
-    return Cross(AngularVelocity(), pos);
+    return velocity_mps_ + Cross(AngularVelocity(), pos - centre_m_);
 }
 
 VECTOR3 Planet::UpAt(double lng, double lat) const {
@@ -91,9 +114,9 @@ VECTOR3 Planet::UpAt(double lng, double lat) const {
 
 Surface Planet::SurfaceOf(const VECTOR3& pos) const {
     Surface s;
-    double r = Length(pos);
+    VECTOR3 p = PlanetPoint(pos);
+    double r = Length(p);
     if (r <= 0.0) return s;
-    VECTOR3 p = ToPlanet(pos);
     s.lng_rad = std::atan2(p.z, p.x);
     s.lat_rad = std::asin(std::fmax(-1.0, std::fmin(1.0, p.y / r)));
     return s;
@@ -105,13 +128,29 @@ MATRIX3 Planet::HorizonFrame(double lng, double lat) const {
 }
 
 double Planet::AltitudeOf(const VECTOR3& pos) const {
-    return Length(pos) - Radius();
+    return Length(pos - centre_m_) - Radius();
 }
 
 VECTOR3 Planet::GravityAt(const VECTOR3& pos) const {
-    double r = Length(pos);
-    if (r <= 0.0) return _V(0, 0, 0);
-    return pos * (-GM() / (r * r * r));
+    const VECTOR3 r = pos - centre_m_;
+    double d = Length(r);
+    if (d <= 0.0) return _V(0, 0, 0);
+    return r * (-GM() / (d * d * d));
+}
+
+AtmosphereSample Planet::AirAt(double altitude) const {
+    switch (params_.air) {
+        case AirModel::Earth:
+            return AtmosphereAt(altitude);
+        case AirModel::Exponential:
+            return ExponentialAtmosphereAt(altitude, params_.atmPressure0_Pa,
+                                           params_.atmDensity0_kgpm3, params_.atmGasConstant,
+                                           params_.atmGamma, GM() / (Radius() * Radius()),
+                                           params_.atmAltLimit_m);
+        case AirModel::None:
+            break;
+    }
+    return {};
 }
 
 HorizonAngles Planet::AnglesOf(const MATRIX3& R, double lng, double lat) const {

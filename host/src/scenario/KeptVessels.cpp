@@ -32,15 +32,15 @@ int StandInPoints(World& world, const std::string& className, bool toParent) {
 
 }  // namespace
 
-// The body a vessel's STATUS line names when it is not the planet; empty otherwise.
-std::string OtherBody(const ScenarioVessel& sv) {
+// The body a vessel's STATUS line names when the world has no such body; empty otherwise.
+std::string OtherBody(const World& world, const ScenarioVessel& sv) {
     for (const ScenarioLine& l : sv.lines) {
         if (!StartsWithNoCase(l.text, "STATUS")) continue;
         std::string_view rest = Trim(std::string_view(l.text).substr(6));
         size_t blank = rest.find_first_of(" \t");
         if (blank == std::string_view::npos) return {};
         std::string_view body = Trim(rest.substr(blank));
-        if (body.empty() || EqualNoCase(body, physics::kPlanetName)) return {};
+        if (body.empty() || world.System().IndexOf(body) >= 0) return {};
         return std::string(body);
     }
     return {};

@@ -14,8 +14,8 @@ namespace host {
 class World;
 class Vessel;
 
-// The body a vessel's STATUS line names when it is not the planet; empty otherwise.
-std::string OtherBody(const ScenarioVessel& sv);
+// The body a vessel's STATUS line names when the world has no such body; empty otherwise.
+std::string OtherBody(const World& world, const ScenarioVessel& sv);
 // Whether the block places the vessel itself, not only through its parent.
 bool HasOwnPlace(const ScenarioVessel& sv);
 // A child whose only place is its parent, hung by a point that it or its parent

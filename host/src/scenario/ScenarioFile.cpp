@@ -1,7 +1,9 @@
 #include "scenario/ScenarioFile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <map>
 #include <cstdio>
 #include <cstdlib>
 
@@ -74,17 +76,43 @@ std::string_view BlockName(std::string_view line) {
     return rest.substr(0, rest.find_first_of(" \t"));
 }
 
+// The lines that close blocks by name ("END_MFD ..."), by that name in upper
+// case, each with its line indices in order: a block finds its end by a look
+// in here, not by a walk to the end of the file (a file of many blocks that the
+// simulator closes with a plain END would take quadratic time).
+class BlockEnds {
+  public:
+    explicit BlockEnds(const std::vector<std::string_view>& lines) {
+        for (size_t i = 0; i < lines.size(); ++i) {
+            std::string_view l = Content(lines[i]);
+            if (!StartsNoCase(l, "END_")) continue;
+            byName_[Upper(l.substr(0, l.find_first_of(" \t")))].push_back(i);
+        }
+    }
+    // The first line after `after` that closes the named block; npos when none does.
+    size_t After(std::string_view close, size_t after) const {
+        auto it = byName_.find(Upper(close));
+        if (it == byName_.end()) return std::string_view::npos;
+        auto next = std::upper_bound(it->second.begin(), it->second.end(), after);
+        return next == it->second.end() ? std::string_view::npos : *next;
+    }
+
+  private:
+    static std::string Upper(std::string_view s) {
+        std::string u(s);
+        for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return u;
+    }
+    std::map<std::string, std::vector<size_t>> byName_;
+};
+
 // Where the block opened at `first` ends: its END_NAME line, or, for the blocks
 // the simulator closes with a plain END (its external MFDs), the first END
 // before another block opens. npos when neither follows.
-size_t KeptBlockEnd(const std::vector<std::string_view>& lines, size_t first) {
+size_t KeptBlockEnd(const std::vector<std::string_view>& lines, const BlockEnds& ends,
+                    size_t first) {
     const std::string close = "END_" + std::string(BlockName(Content(lines[first])));
-    for (size_t i = first + 1; i < lines.size(); ++i) {
-        std::string_view l = Content(lines[i]);
-        if (StartsNoCase(l, close) &&
-            (l.size() == close.size() || std::isspace(static_cast<unsigned char>(l[close.size()]))))
-            return i;
-    }
+    if (size_t end = ends.After(close, first); end != std::string_view::npos) return end;
     for (size_t i = first + 1; i < lines.size(); ++i) {
         std::string_view l = Content(lines[i]);
         if (EqualNoCase(l, "END")) return i;
@@ -107,6 +135,8 @@ bool ParseScenario(std::string_view text, std::string_view fileName, Scenario& o
         return false;
     };
     const std::vector<std::string_view> lines = RawLines(text);
+    const BlockEnds ends(lines);
+    int shipsStart = 0;  // the BEGIN_SHIPS line, for a file that never closes it
     // Each of the host's own blocks is written once, where the file had it
     // first: a second block of the same kind adds to the first.
     auto part = [&](ScenarioPart p) {
@@ -145,10 +175,11 @@ bool ParseScenario(std::string_view text, std::string_view fileName, Scenario& o
                     part(ScenarioPart::Focus);
                 } else if (StartsNoCase(line, "BEGIN_SHIPS")) {
                     block = Block::Ships;
+                    shipsStart = lineNo;
                     part(ScenarioPart::Ships);
                 } else if (StartsNoCase(line, "BEGIN_") && !BlockName(line).empty()) {
                     // A block for the simulator's screens: kept as it stands.
-                    const size_t end = KeptBlockEnd(lines, index);
+                    const size_t end = KeptBlockEnd(lines, ends, index);
                     if (end == std::string_view::npos) return fail(lineNo, "block is not closed");
                     ScenarioBlock kept;
                     for (size_t i = index; i <= end; ++i) kept.lines.emplace_back(lines[i]);
@@ -245,21 +276,26 @@ bool ParseScenario(std::string_view text, std::string_view fileName, Scenario& o
                 break;
         }
     }
-    if (block != Block::None) {
-        const char* what =
-            block == Block::Vessel ? "vessel block has no END line" : "block is not closed";
-        return fail(blockStart, what);
-    }
+    if (block == Block::Vessel) return fail(blockStart, "vessel block has no END line");
+    if (block == Block::Ships) return fail(shipsStart, "BEGIN_SHIPS has no END_SHIPS line");
+    if (block != Block::None) return fail(blockStart, "block is not closed");
     return true;
 }
 
 bool ReadScenarioFile(const std::string& path, Scenario& out, std::string& error) {
-    std::string text;
-    if (!ReadTextFile(path, text)) {
-        error = path + ": cannot open scenario";
+    std::string text, why;
+    if (!ReadTextFile(path, text, why)) {
+        error = path + ": cannot read the scenario: " + why;
         return false;
     }
-    return ParseScenario(text, path, out, error);
+    if (!ParseScenario(text, path, out, error)) return false;
+    // An empty file, or one of another kind, would run as an empty world.
+    if (out.layout.empty()) {
+        error = path + ": not a scenario: it has no BEGIN_ block" +
+                (Trim(text).empty() ? " (the file is empty)" : "");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace host

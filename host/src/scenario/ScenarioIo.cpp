@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/Numbers.h"
+#include "platform/AtomicFile.h"
 #include "core/World.h"
 #include "scenario/KeptVessels.h"
 #include "scenario/ScenarioFile.h"
@@ -47,7 +48,7 @@ bool LoadScenario(World& world, const Scenario& scenario, std::string& error,
     std::vector<ObjectId> created;
     std::vector<const ScenarioVessel*> held;  // in file order
     for (const ScenarioVessel& sv : scenario.vessels) {
-        if (std::string body = OtherBody(sv); !body.empty()) {
+        if (std::string body = OtherBody(world, sv); !body.empty()) {
             HoldVessel(world, sv, "of " + body);
             held.push_back(&sv);
             continue;
@@ -69,7 +70,10 @@ bool LoadScenario(World& world, const Scenario& scenario, std::string& error,
             error = scenario.fileName + ":" + std::to_string(sv.line) + ": " + why;
             return false;
         }
-        if (!v->absentModule.empty()) KeepUnreadLines(*v, sv);
+        // A vessel without a module of its own keeps every line the host did not
+        // take, where it stood; a module's vessel writes its own lines itself.
+        if (!v->absentModule.empty() || !v->OwningModule()) KeepUnreadLines(*v, sv);
+        v->ownPlace = HasOwnPlace(sv);
         created.push_back(v->Id());
     }
     // Every vessel exists now: the docks and attachments their blocks name are
@@ -89,13 +93,22 @@ bool LoadScenario(World& world, const Scenario& scenario, std::string& error,
     for (ObjectId id : created) {
         if (Vessel* v = world.Find(id)) world.RunPostCreation(*v);
     }
+    // The focus line is written back as read until the focus moves, even when
+    // its vessel is kept but not flown.
+    world.kept.focus.clear();
     if (!scenario.focus.empty()) {
-        if (Vessel* f = world.FindByName(scenario.focus)) {
-            world.SetFocus(f->Id());
+        const bool held =
+            std::any_of(world.kept.held.begin(), world.kept.held.end(),
+                        [&](const HeldVessel& h) { return h.name == scenario.focus; });
+        Vessel* f = world.FindByName(scenario.focus);
+        if (f) world.SetFocus(f->Id());
+        if (f || held) {
+            world.kept.focus = scenario.focus;
         } else {
             world.Warn(scenario.fileName + ": focus vessel " + scenario.focus + " does not exist");
         }
     }
+    world.kept.focusChanges = world.FocusChanges();
     world.CollectGarbage();
     return true;
 }
@@ -126,7 +139,11 @@ std::string EnvironmentBlock(const World& world) {
 
 std::string FocusBlock(const World& world) {
     std::string out = "BEGIN_FOCUS\n";
-    if (Vessel* f = world.Focus()) out += "  Ship " + f->Name() + "\n";
+    if (!world.kept.focus.empty() && world.FocusChanges() == world.kept.focusChanges) {
+        out += "  Ship " + world.kept.focus + "\n";
+    } else if (Vessel* f = world.Focus()) {
+        out += "  Ship " + f->Name() + "\n";
+    }
     return out + "END_FOCUS\n";
 }
 
@@ -215,16 +232,16 @@ std::string FormatWorldScenario(World& world) {
 }
 
 bool SaveScenarioFile(World& world, const std::string& path, std::string& error) {
-    std::string text = FormatWorldScenario(world);
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        error = "cannot write scenario " + path;
+    // Written whole beside the earlier save and put in its place, on the disk
+    // before that: a kill, a full disk or a crash leaves one save or the other.
+    platform::AtomicFile::Options o;
+    o.durable = true;
+    std::string why;
+    if (!platform::WriteWholeFile(path, FormatWorldScenario(world), o, why)) {
+        error = "cannot write scenario " + path + ": " + why;
         return false;
     }
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) error = "cannot write scenario " + path;
-    return ok;
+    return true;
 }
 
 }  // namespace host

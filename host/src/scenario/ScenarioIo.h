@@ -26,6 +26,8 @@ bool LoadScenarioFile(World& world, const std::string& path, std::string& error,
 
 // The whole world as scenario text, every vessel's block by its clbkSaveState.
 std::string FormatWorldScenario(World& world);
+// Saves the world at path (a path of this system), whole or not at all: the
+// earlier file stays until the new one is complete on the disk.
 bool SaveScenarioFile(World& world, const std::string& path, std::string& error);
 
 }  // namespace host

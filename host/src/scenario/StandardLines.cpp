@@ -19,21 +19,20 @@
 #include "core/World.h"
 #include "scenario/OrbitalElements.h"
 #include "scenario/SurfaceBase.h"
-#include "scenario/ScenarioStream.h"
+#include "physics/VectorMath.h"
 #include "scenario/ScenarioStream.h"
 
 namespace host {
 namespace {
 
 constexpr double kDeg = 57.29577951308232;  // degrees per radian
-constexpr const char* kBody = "Earth";      // the one reference body
 
 // What the numbers of a line can mean. Every angle the host writes lies within
 // one turn either way; a larger one, or a speed beyond light's, means nothing
 // and would only turn the flight into nan.
 constexpr double kTurnLimit_deg = 360.0;
 constexpr double kLatitudeLimit_deg = 90.0;
-constexpr double kSpinLimit_degps = 1e6;  // [deg/s] about 2800 turns a second
+constexpr double kSpinLimit_degps = kLargestSpin_degps;
 constexpr double kIndexLimit = 4294967295.0;
 
 // A message about the line being read names its file and line when there is one.
@@ -130,8 +129,9 @@ struct LineParser {
     bool Status() const {
         auto w = Words(value);
         if (w.size() != 2) return Bad("STATUS Landed|Orbiting BODY");
-        if (::strcasecmp(w[1].c_str(), kBody) != 0)
-            Warn(v, "reference body " + w[1] + " taken as Earth");
+        World* world = World::Current();
+        const int body = world ? world->System().IndexOf(w[1]) : 0;
+        if (body < 0) Warn(v, "reference body " + w[1] + " is not in the world; taken as Earth");
         if (::strncasecmp(w[0].c_str(), "Landed", 6) == 0) {
             status.status = 1;
         } else if (::strncasecmp(w[0].c_str(), "Orbiting", 8) == 0) {
@@ -139,8 +139,15 @@ struct LineParser {
         } else {
             return Bad("STATUS Landed|Orbiting BODY");
         }
-        status.rbody = ToHandle(kPlanetId);
+        status.rbody = ToHandle(BodyId(body > 0 ? static_cast<size_t>(body) : 0));
         return true;
+    }
+
+    // The body the lines read so far name (STATUS comes first in the files).
+    const physics::Planet& Body() const {
+        World& world = *World::Current();
+        const physics::Planet* body = world.BodyOfHandle(status.rbody);
+        return body ? *body : world.Earth();
     }
 
     bool Vector(const char* form, VECTOR3& out, double scale, double limit) const {
@@ -174,10 +181,12 @@ struct LineParser {
         }
         if (name.empty()) return Bad("BASE name[:pad]");
         World* world = World::Current();
+        if (!world) return true;
+        v.base = std::string(Trim(value));  // written back while the vessel stands there
         SurfaceBase base;
         std::vector<std::string> fileWarnings;
-        bool found =
-            world && FindSurfaceBase(world->Earth().Params().baseDirs, name, base, fileWarnings);
+        const physics::Planet& body = Body();
+        bool found = FindSurfaceBase(body.Params().baseDirs, name, base, fileWarnings);
         for (const std::string& w : fileWarnings) world->Warn(w);
         if (!found) {
             Warn(v, "no surface base named " + name +
@@ -192,7 +201,7 @@ struct LineParser {
         }
         if (v.posRead) return true;
         double lng = base.lng_rad, lat = base.lat_rad;
-        if (pad > 0) PadPlace(base, pad - 1, world->Earth().Radius(), lng, lat);
+        if (pad > 0) PadPlace(base, pad - 1, body.Radius(), lng, lat);
         status.surf_lng = lng;
         status.surf_lat = lat;
         return true;
@@ -211,7 +220,7 @@ struct LineParser {
         if (!ElementsUsable(el)) return Bad("ELEMENTS of an ellipse: a > 0 m, 0 <= e < 1");
         World* world = World::Current();
         if (!world) return true;
-        StateFromElements(el, world->Earth().GM(), world->Mjd(), status.rpos, status.rvel);
+        StateFromElements(el, Body().GM(), world->Mjd(), status.rpos, status.rvel);
         return true;
     }
 
@@ -344,6 +353,7 @@ const Keyword kKeywords[] = {
      }},
     {"AROT",
      [](const LineParser& p) {
+         p.v.arotRead = true;
          return p.Vector("AROT a b c", p.status.arot, 1 / kDeg, kTurnLimit_deg);
      }},
     {"VROT",
@@ -360,6 +370,8 @@ const Keyword kKeywords[] = {
     {"XPDR", [](const LineParser& p) { return p.Kept(); }},
     {"IDS", [](const LineParser& p) { return p.Kept(); }},      // docking ports' channels
     {"RCSMODE", [](const LineParser& p) { return p.Kept(); }},  // attitude thruster mode
+    // The simulator's flight recorder: the vessel's recorded flight is in its files.
+    {"FLIGHTDATA", [](const LineParser& p) { return p.Kept(); }},
 };
 
 // ---------------------------------------------------------------------------
@@ -389,15 +401,44 @@ std::string NameOf(ObjectId id) {
 
 namespace {
 
-// v's port i meets other's port j; v is moved onto other (the positions read
-// already agree, so the move only settles rounding).
+// v's port i meets other's port j. Where both blocks placed their vessels and
+// the ports already meet there (within the rounding of the file's numbers),
+// the pair keeps the places read; otherwise v is moved onto other's port.
 bool Dock(World& world, Vessel& v, Vessel& other, size_t i, size_t j, std::string& error) {
     if (i >= v.attach.docks.size() || j >= other.attach.docks.size()) {
         error = "no such docking port";
         return false;
     }
     if (v.attach.docks[i]->mate == other.Id()) return true;  // its mate named it first
-    return attach::Dock(world, other, j, v, i, true, error);
+    const bool asRead = v.ownPlace && other.ownPlace && attach::PortsMeet(other, j, v, i);
+    // Docking places the group from its leader: the places read are put back.
+    std::vector<std::pair<Vessel*, FlightState>> read;
+    for (Vessel* side : {&v, &other})
+        for (Vessel* m : attach::DockGroup(world, *side)) read.emplace_back(m, m->state);
+    if (!attach::Dock(world, other, j, v, i, true, error)) return false;
+    if (asRead) {
+        for (auto& [m, state] : read) m->state = state;
+        attach::HoldDockedPose(other, j, v, i);
+    }
+    return true;
+}
+
+// A vessel docked by a link that cannot be made (a stand-in lacks the port its
+// absent module would make) and placed by nothing else of its block: it flies
+// at its mate's port (or at its mate, without one), with the mate's attitude
+// and motion, rather than standing where no line put it.
+void PlaceAtMate(Vessel& v, const Vessel& mate, size_t matePort) {
+    FlightState& s = v.state;
+    const FlightState& m = mate.state;
+    VECTOR3 at = _V(0, 0, 0);
+    if (matePort < mate.attach.docks.size()) at = mate.attach.docks[matePort]->pos;
+    s.pos_m = m.pos_m + physics::Mul(m.R, at);
+    s.vel_mps = m.vel_mps + physics::Mul(m.R, physics::Cross(m.omega_radps, at));
+    s.R = m.R;
+    s.omega_radps = m.omega_radps;
+    s.body = m.body;
+    s.landed = s.contact = s.heldLandedAttitude = false;
+    v.ownPlace = true;
 }
 
 // The child v hangs from parent by its to-parent point ci on the parent's to-child point pi.
@@ -406,8 +447,17 @@ bool Attach(World& world, Vessel& v, Vessel& parent, size_t ci, size_t pi, std::
         error = "no such attachment point";
         return false;
     }
-    return attach::Attach(world, parent, *parent.attach.toChild[pi], v, *v.attach.toParent[ci],
-                          error);
+    AttachmentPoint& toChild = *parent.attach.toChild[pi];
+    const AttachmentPoint& toParent = *v.attach.toParent[ci];
+    // A child whose block placed it at its point keeps the place read.
+    const bool asRead = v.ownPlace && attach::PointsMeet(parent, toChild, v, toParent);
+    const FlightState read = v.state;
+    if (!attach::Attach(world, parent, toChild, v, *v.attach.toParent[ci], error)) return false;
+    if (asRead) {
+        v.state = read;
+        attach::HoldChildPose(parent, toChild, v);
+    }
+    return true;
 }
 
 }  // namespace
@@ -442,6 +492,12 @@ std::vector<ObjectId> ResolveScenarioLinks(World& world) {
                             (dock ? Dock(world, *v, *other, i, j, error)
                                   : Attach(world, *v, *other, i, j, error));
                 if (done) continue;
+                if (dock && other && other != v) {
+                    if (!v->ownPlace && other->ownPlace)
+                        PlaceAtMate(*v, *other, static_cast<size_t>(j));
+                    if (v->ownPlace && !other->ownPlace)
+                        PlaceAtMate(*other, *v, static_cast<size_t>(i));
+                }
                 const std::string item = line.substr(0, 8) + " " + word;
                 if (!KeptLink(world, *v, other, name)) {
                     Warn(*v, "cannot apply " + item + ": " + error);
@@ -513,8 +569,16 @@ void VESSEL::SaveDefaultState(FILEHANDLE scn) const {
     auto write = [scn](const char* item, const std::string& value) {
         oapiWriteScenario_string(scn, item, value.c_str());
     };
-    if (s.status == 1) {
-        write("STATUS", std::string("Landed ") + host::kBody);
+    host::World* world = host::World::Current();
+    const std::string body =
+        world ? world->BodyOf(v).Name() : std::string(host::physics::kPlanetName);
+    // A docked vessel is never landed: it rides its mate.
+    const bool landed = s.status == 1 && v.state.landed;
+    if (landed) {
+        write("STATUS", "Landed " + body);
+        // The base it was put at, while it stands where it was put.
+        if (!v.base.empty() && v.state.lng_rad == v.baseLng_rad && v.state.lat_rad == v.baseLat_rad)
+            write("BASE", v.base);
         write("POS", Fixed(s.surf_lng * host::kDeg, 7) + " " + Fixed(s.surf_lat * host::kDeg, 7));
         double hdg = std::fmod(s.surf_hdg * host::kDeg, 360.0);
         if (hdg < 0) hdg += 360.0;
@@ -522,14 +586,15 @@ void VESSEL::SaveDefaultState(FILEHANDLE scn) const {
         write("HEADING", Fixed(hdg, 2));
         write("ALT", Fixed(GetAltitude(), 3));
     } else {
-        write("STATUS", std::string("Orbiting ") + host::kBody);
+        write("STATUS", "Orbiting " + body);
         write("RPOS", Vec(s.rpos, 3));
         write("RVEL", Vec(s.rvel, 4));
     }
+    // A landed vessel's attitude is against its body's own frame (GetStatusEx
+    // gives it so): it stays the same while the body turns under it.
     write("AROT", Vec(s.arot, 3, host::kDeg));
-    // A landed vessel turns with the planet, which its place already says.
-    if (std::string vrot = Vec(s.vrot, 4, host::kDeg);
-        s.status != 1 && vrot != "0.0000 0.0000 0.0000")
+    // A landed vessel turns with its body, which its place already says.
+    if (std::string vrot = Vec(s.vrot, 4, host::kDeg); !landed && vrot != "0.0000 0.0000 0.0000")
         write("VROT", vrot);
 
     std::vector<double> tanks, thrusters;
@@ -556,13 +621,20 @@ void VESSEL::SaveDefaultState(FILEHANDLE scn) const {
     }
     if (v.params.adCtrlMode != host::PhysicalParams{}.adCtrlMode)
         write("AFCMODE", std::to_string(v.params.adCtrlMode));
+    auto* stream = static_cast<host::ScenarioStream*>(scn);
+    auto* writer = stream && stream->kind == host::ScenarioStream::Kind::Writer
+                       ? static_cast<host::ScenarioBlockWriter*>(stream)
+                       : nullptr;
     for (const std::string& k : v.keptLines) {
         size_t blank = k.find(' ');
-        write(k.substr(0, blank).c_str(), blank == std::string::npos ? "" : k.substr(blank + 1));
+        if (blank == std::string::npos) {
+            // An item without a value (FLIGHTDATA) is written as it stood, no blank after it.
+            if (writer) writer->lines.push_back("  " + k);
+            continue;
+        }
+        write(k.substr(0, blank).c_str(), k.substr(blank + 1));
     }
-    auto* writer = static_cast<host::ScenarioStream*>(scn);
-    if (writer && writer->kind == host::ScenarioStream::Kind::Writer) {
-        for (const std::string& line : v.verbatimLines)
-            static_cast<host::ScenarioBlockWriter*>(writer)->lines.push_back(line);
+    if (writer) {
+        for (const std::string& line : v.verbatimLines) writer->lines.push_back(line);
     }
 }

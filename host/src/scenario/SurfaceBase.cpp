@@ -5,7 +5,7 @@
 
 #include "core/TextUtil.h"
 #include "platform/DirectoryListing.h"
-#include "platform/SimPath.h"
+#include "platform/FileRead.h"
 
 namespace host {
 namespace {
@@ -95,12 +95,14 @@ bool FindSurfaceBase(const std::vector<std::string>& dirs, std::string_view name
         if (!listing.Open((folder + "*.cfg").c_str())) continue;
         while (const char* file = listing.Next()) {
             const std::string path = folder + file;
-            std::FILE* f = platform::OpenSimFile(path.c_str(), "rb");
-            if (!f) continue;
+            std::string text, why;
+            if (platform::ReadSimTextFile(path, text, why) != platform::ReadResult::Read) {
+                warnings.push_back(path + ": " + why + ", passed over");
+                continue;
+            }
             SurfaceBase base;
             std::vector<std::string> found;
-            if (ParseSurfaceBase(ReadAndClose(f), path, base, found) &&
-                EqualNoCase(base.name, name)) {
+            if (ParseSurfaceBase(text, path, base, found) && EqualNoCase(base.name, name)) {
                 out = std::move(base);
                 warnings.insert(warnings.end(), found.begin(), found.end());
                 return true;

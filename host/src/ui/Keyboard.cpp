@@ -4,8 +4,9 @@
 
 #include <algorithm>
 
-#include "VesselAPI.h"
+#include "core/VesselExtras.h"
 #include "core/World.h"
+#include "physics/Navmodes.h"
 #include "scenario/ScenarioIo.h"
 #include "ui/InputBox.h"
 #include "ui/KeyNames.h"
@@ -13,8 +14,6 @@
 
 namespace host::ui {
 namespace {
-
-constexpr double kFineAttitude = 0.1;  // Ctrl: a tenth of the power
 
 struct ModifierRow {
     DWORD code;
@@ -41,6 +40,17 @@ constexpr AttitudeRow kAttitude[] = {
     {OAPI_KEY_NUMPAD4, THGROUP_ATT_BANKLEFT, THGROUP_USER},
     {OAPI_KEY_NUMPAD6, THGROUP_ATT_BANKRIGHT, THGROUP_ATT_FORWARD},
     {OAPI_KEY_NUMPAD9, THGROUP_USER, THGROUP_ATT_BACK},
+};
+
+// The simulator's navigation mode keys.
+struct NavmodeKeyRow {
+    DWORD code;
+    int mode;
+};
+constexpr NavmodeKeyRow kNavmodeKeys[] = {
+    {OAPI_KEY_NUMPAD5, NAVMODE_KILLROT},
+    {OAPI_KEY_L, NAVMODE_HLEVEL},
+    {OAPI_KEY_A, NAVMODE_HOLDALT},
 };
 
 bool Held(std::span<const DWORD> held, DWORD a, DWORD b) {
@@ -77,6 +87,8 @@ bool ModifierByName(std::string_view name, DWORD& code) {
 bool Keyboard::Press(DWORD code, std::span<const DWORD> held, std::string& error) {
     const std::string key = KeyName(code);
     const std::string mods = ModifierNames(held);
+    lastPressed_ = code;
+    lastToHost_ = false;
     if (InputBoxOpen(world_)) {
         // While an input box is open the keyboard belongs to the box.
         world_.Emit(
@@ -99,6 +111,7 @@ bool Keyboard::Press(DWORD code, std::span<const DWORD> held, std::string& error
     const int consumed = focus->Interface2()->clbkConsumeBufferedKey(code, true, kstate);
     if (!consumed) {
         world_.Emit(world_.MakeEvent("key-passed").Str("vessel", vessel).Str("key", key));
+        lastToHost_ = true;
         if (!HostKey(code, Held(held, OAPI_KEY_LCONTROL, OAPI_KEY_RCONTROL), error)) return false;
     }
     // The handler may have deleted the vessel; the release goes only to one that is still there.
@@ -109,8 +122,38 @@ bool Keyboard::Press(DWORD code, std::span<const DWORD> held, std::string& error
     return true;
 }
 
+void Keyboard::Hold(DWORD code, std::span<const DWORD> held) {
+    Vessel* focus = world_.Focus();
+    if (!focus || Holding(code)) return;
+    down_.push_back({code, std::vector<DWORD>(held.begin(), held.end()), focus->Id(),
+                     lastPressed_ == code && lastToHost_});
+}
+
+void Keyboard::Release(DWORD code) {
+    std::erase_if(down_, [code](const Down& d) { return d.code == code; });
+}
+
+bool Keyboard::Holding(DWORD code) const {
+    return std::any_of(down_.begin(), down_.end(),
+                       [code](const Down& d) { return d.code == code; });
+}
+
+std::vector<DWORD> Keyboard::HeldKeys() const {
+    std::vector<DWORD> codes;
+    for (const Down& d : down_) codes.push_back(d.code);
+    return codes;
+}
+
+bool Keyboard::ActsWhileHeld(DWORD code, std::span<const DWORD> held) const {
+    const bool ctrl = Held(held, OAPI_KEY_LCONTROL, OAPI_KEY_RCONTROL);
+    if (code == OAPI_KEY_NUMPAD0 || code == OAPI_KEY_DECIMAL) return true;
+    if (code == OAPI_KEY_ADD || code == OAPI_KEY_SUBTRACT) return ctrl;
+    return std::any_of(std::begin(kAttitude), std::end(kAttitude),
+                       [code](const AttitudeRow& row) { return row.code == code; });
+}
+
 bool Keyboard::HostKey(DWORD code, bool ctrl, std::string& error) {
-    if (FlightKey(code, ctrl)) return true;
+    if (FlightKey(code, ctrl, 0.0)) return true;
     if (!ctrl && code == OAPI_KEY_T) world_.SetTimeWarp(world_.TimeWarp() * 10.0);
     if (!ctrl && code == OAPI_KEY_R) world_.SetTimeWarp(world_.TimeWarp() / 10.0);
     if (!ctrl && code == OAPI_KEY_F3) NextFocus();
@@ -127,35 +170,53 @@ bool Keyboard::HostKey(DWORD code, bool ctrl, std::string& error) {
             world_.Emit(world_.MakeEvent("pause").Bool("paused", world_.Paused()));
         }
     }
+    if (!ctrl) {
+        for (const NavmodeKeyRow& row : kNavmodeKeys) {
+            if (row.code != code) continue;
+            Vessel* focus = world_.Focus();
+            if (!focus || focus->Interface()->ToggleNavmode(row.mode)) return true;
+            error = focus->Name() + " has no thrusters to fly " + physics::NavmodeName(row.mode);
+            return false;
+        }
+    }
     return true;
 }
 
-bool Keyboard::FlightKey(DWORD code, bool ctrl) {
-    const double step = kThrottleRate_per_s * kPressHold_s;
-    Vessel* focus = world_.Focus();
-    if (!ctrl && code == OAPI_KEY_NUMPAD0) return Throttle(THGROUP_HOVER, step), true;
-    if (!ctrl && code == OAPI_KEY_DECIMAL) return Throttle(THGROUP_HOVER, -step), true;
-    if (ctrl && code == OAPI_KEY_ADD) return Throttle(THGROUP_MAIN, step), true;
-    if (ctrl && code == OAPI_KEY_SUBTRACT) return Throttle(THGROUP_MAIN, -step), true;
-    if (code == OAPI_KEY_NUMPAD5 && focus) {
-        focus->Interface()->ToggleNavmode(NAVMODE_KILLROT);
-        return true;
-    }
-    if (code == OAPI_KEY_DIVIDE && focus) {
-        VESSEL& v = *focus->Interface();
-        if (ctrl)
-            v.SetAttitudeMode(v.GetAttitudeMode() == RCS_NONE ? RCS_ROT : RCS_NONE);
-        else
-            v.ToggleAttitudeMode();
+// for_s 0: a tap. Otherwise the key is held for for_s more seconds.
+bool Keyboard::FlightKey(DWORD code, bool ctrl, double for_s) {
+    const bool tap = for_s == 0.0;
+    const double travel = kThrottleRate_per_s * (tap ? kThrottleTap_s : for_s);
+    const double hover = ctrl ? travel * kFineShare : travel;
+    if (code == OAPI_KEY_NUMPAD0) return Throttle(THGROUP_HOVER, hover), true;
+    if (code == OAPI_KEY_DECIMAL) return Throttle(THGROUP_HOVER, -hover), true;
+    if (ctrl && code == OAPI_KEY_ADD) return Throttle(THGROUP_MAIN, travel), true;
+    if (ctrl && code == OAPI_KEY_SUBTRACT) return Throttle(THGROUP_MAIN, -travel), true;
+    if (code == OAPI_KEY_DIVIDE) {
+        Vessel* focus = world_.Focus();
+        if (tap && focus) {
+            VESSEL& v = *focus->Interface();
+            if (ctrl)
+                v.SetAttitudeMode(v.GetAttitudeMode() == RCS_NONE ? RCS_ROT : RCS_NONE);
+            else
+                v.ToggleAttitudeMode();
+        }
         return true;
     }
     for (const AttitudeRow& row : kAttitude) {
         if (row.code != code) continue;
         const THGROUP_TYPE group = TranslationMode() ? row.translation : row.rotation;
-        if (group != THGROUP_USER) Fire(group, ctrl ? kFineAttitude : 1.0, kPressHold_s);
+        if (group != THGROUP_USER)
+            Fire(group, ctrl ? kFineShare : 1.0, tap ? kAttitudeTap_s : for_s);
         return true;
     }
     return false;
+}
+
+void Keyboard::Throttle(THGROUP_TYPE group, double change) {
+    Vessel* focus = world_.Focus();
+    if (!focus) return;
+    VESSEL& v = *focus->Interface();
+    v.SetThrusterGroupLevel(group, std::clamp(v.GetThrusterGroupLevel(group) + change, 0.0, 1.0));
 }
 
 bool Keyboard::TranslationMode() const {
@@ -178,72 +239,49 @@ void Keyboard::SetInput(Vessel& v, THGROUP_TYPE group, double level) {
     const bool off = mode != RCS_ROT;
     v.aero.pilotLevel[AIRCTRL_ELEVATOR] =
         off ? m[THGROUP_ATT_PITCHUP] - m[THGROUP_ATT_PITCHDOWN] : 0.0;
-    v.aero.pilotLevel[AIRCTRL_RUDDER] =
-        off ? m[THGROUP_ATT_YAWRIGHT] - m[THGROUP_ATT_YAWLEFT] : 0.0;
+    v.aero.pilotLevel[AIRCTRL_RUDDER] = off ? m[THGROUP_ATT_YAWRIGHT] - m[THGROUP_ATT_YAWLEFT] : 0.0;
     v.aero.pilotLevel[AIRCTRL_AILERON] =
         off ? m[THGROUP_ATT_BANKRIGHT] - m[THGROUP_ATT_BANKLEFT] : 0.0;
 }
 
-void Keyboard::Hold(DWORD code, std::span<const DWORD> held, double seconds) {
-    const double until = world_.SimTime() + seconds;
-    for (HeldKey& k : heldKeys_)
-        if (k.code == code) return void(k.until_s = until);
-    heldKeys_.push_back({code, std::vector<DWORD>(held.begin(), held.end()), until});
-}
-
-void Keyboard::BeforeStep() {
-    char* keys = world_.Ui().heldKeys;
-    std::fill(keys, keys + 256, 0);
-    if (heldKeys_.empty()) return;
-    const double now = world_.SimTime() + 1e-9;
-    std::erase_if(heldKeys_, [now](const HeldKey& k) { return k.until_s <= now; });
-    for (const HeldKey& k : heldKeys_) {
-        keys[k.code & 0xff] = static_cast<char>(0x80);
-        for (DWORD m : k.mods) keys[m & 0xff] = static_cast<char>(0x80);
-    }
-    Vessel* focus = world_.Focus();
-    if (heldKeys_.empty() || !focus || !focus->Interface2()) return;
-    char kstate[256];
-    std::copy(keys, keys + 256, kstate);
-    if (focus->Interface2()->clbkConsumeDirectKey(kstate)) return;
-    // What the vessel left: the host's own immediate keys act for this step.
-    const double dt = world_.StepLength();
-    for (const HeldKey& k : heldKeys_) {
-        if (!(kstate[k.code & 0xff] & 0x80)) continue;  // the vessel took this one
-        const bool ctrl = Held(k.mods, OAPI_KEY_LCONTROL, OAPI_KEY_RCONTROL);
-        const double rate = kThrottleRate_per_s * dt;
-        if (!ctrl && k.code == OAPI_KEY_NUMPAD0) Throttle(THGROUP_HOVER, rate);
-        if (!ctrl && k.code == OAPI_KEY_DECIMAL) Throttle(THGROUP_HOVER, -rate);
-        if (ctrl && k.code == OAPI_KEY_ADD) Throttle(THGROUP_MAIN, rate);
-        if (ctrl && k.code == OAPI_KEY_SUBTRACT) Throttle(THGROUP_MAIN, -rate);
-        for (const AttitudeRow& row : kAttitude) {
-            if (row.code != k.code) continue;
-            const THGROUP_TYPE group = TranslationMode() ? row.translation : row.rotation;
-            // Fired past this step: the group stays on while the key is down.
-            if (group != THGROUP_USER) Fire(group, ctrl ? kFineAttitude : 1.0, 1.5 * dt);
-        }
-    }
-}
-
-void Keyboard::Throttle(THGROUP_TYPE group, double change) {
-    Vessel* focus = world_.Focus();
-    if (!focus) return;
-    VESSEL& v = *focus->Interface();
-    v.SetThrusterGroupLevel(group, std::clamp(v.GetThrusterGroupLevel(group) + change, 0.0, 1.0));
-}
-
-void Keyboard::Fire(THGROUP_TYPE group, double level, double forSeconds) {
+void Keyboard::Fire(THGROUP_TYPE group, double level, double for_s) {
     Vessel* focus = world_.Focus();
     if (!focus) return;
     SetInput(*focus, group, level);
-    const double until = world_.SimTime() + forSeconds;
+    const double until = world_.SimTime() + for_s;
     for (Firing& f : firing_) {
-        if (f.vessel == focus->Id() && f.group == group) return void(f.until_s = until);
+        if (f.vessel == focus->Id() && f.group == group)
+            return void(f.until_s = std::max(f.until_s, until));
     }
     firing_.push_back({focus->Id(), group, until});
 }
 
+bool Keyboard::OfferHeldKeys(char kstate[256]) {
+    for (const Down& d : down_) {
+        kstate[d.code & 0xff] = static_cast<char>(0x80);
+        for (DWORD m : d.held) kstate[m & 0xff] = static_cast<char>(0x80);
+    }
+    // What oapiGetKeyState shows until the next step.
+    std::copy(kstate, kstate + 256, world_.Ui().heldKeys);
+    Vessel* focus = world_.Focus();
+    if (!focus || !focus->Interface2()) return true;
+    return focus->Interface2()->clbkConsumeDirectKey(kstate) == 0;
+}
+
 void Keyboard::AfterStep() {
+    // Keys held on a vessel that has lost the focus are let go.
+    Vessel* focus = world_.Focus();
+    std::erase_if(down_, [focus](const Down& d) { return !focus || d.vessel != focus->Id(); });
+    char kstate[256] = {};
+    if (down_.empty()) std::fill(world_.Ui().heldKeys, world_.Ui().heldKeys + 256, 0);
+    if (!down_.empty() && OfferHeldKeys(kstate)) {
+        for (const Down& d : down_) {
+            if (!(kstate[d.code & 0xff] & 0x80)) continue;  // the vessel took this one
+            if (d.toHost && ActsWhileHeld(d.code, d.held))
+                FlightKey(d.code, Held(d.held, OAPI_KEY_LCONTROL, OAPI_KEY_RCONTROL),
+                          world_.StepLength());
+        }
+    }
     const double now = world_.SimTime() + 1e-9;
     std::erase_if(firing_, [&](const Firing& f) {
         if (f.until_s > now) return false;

@@ -6,24 +6,25 @@
 //   Ctrl+P           pause (interactive runs only; a script runs on simulated time)
 //   Ctrl+S           quick save to Scenarios/Quicksave.scn
 //   F3               focus to the next vessel that takes the focus
-//   keypad 0 / .     hover throttle up / down
+//   keypad 0 / .     hover throttle up / down (Ctrl: a tenth of the rate)
 //   Ctrl+keypad + -  main throttle up / down
 //   keypad 2 8 1 3 4 6   rotation: pitch up, pitch down, yaw left, yaw right,
 //                        bank left, bank right
 //   keypad 2 8 1 3 6 9   translation: up, down, left, right, forward, back
-//   keypad 5         kill rotation (the navigation mode, toggled)
-//   keypad /         switches the attitude thrusters between rotation and
-//                    translation; Ctrl+keypad / switches them off and on
+//   keypad /         switches between rotation and translation
 //   Ctrl with an attitude key: a tenth of the power
+//   keypad 5, L, A   navigation modes: kill rotation, level horizon, hold altitude
 // An attitude key is the pilot's input on its axis (GetManualControlLevel):
-// it fires the attitude groups of the thrusters' mode, and while the
-// thrusters are off it moves the control surfaces alone.
-// A buffered press carries no hold time, so each press counts as the key held
-// for kPressHold_s: throttles move by their rate times that, and an attitude
-// group fires for that long (AfterStep lets it go). A key held (Hold) is
-// offered to the focus vessel's clbkConsumeDirectKey before every step while
-// it is down; an attitude or throttle key the vessel does not take acts all
-// that time.
+// it fires the attitude groups of the vessel's thruster mode (keypad / turns
+// rotation and translation, Ctrl+keypad / the thrusters off and on), and while
+// the thrusters are off it moves the control surfaces alone.
+// A press alone is a tap: a throttle moves by its rate for kThrottleTap_s, an
+// attitude group fires for kAttitudeTap_s (AfterStep lets it go). A key kept
+// down after its press (Hold, until Release) acts for as long as it is down:
+// the throttles move at their rate every step and the attitude groups keep
+// firing. While keys are down the focus vessel sees them in its key state
+// every step (clbkConsumeDirectKey); when it takes them (or clears a key of
+// the state), the host does not.
 #pragma once
 
 #include <span>
@@ -35,8 +36,8 @@
 #include "core/Handles.h"
 
 namespace host {
-class World;
 class Vessel;
+class World;
 namespace ui {
 
 class Keyboard {
@@ -48,20 +49,27 @@ class Keyboard {
     // A buffered key press and its release, with the modifier keys held
     // (OAPI_KEY_LSHIFT and the like). False with a message when nothing can take it.
     bool Press(DWORD code, std::span<const DWORD> held, std::string& error);
-    // Holds a key down for `seconds` of simulated time, with the modifiers held.
-    void Hold(DWORD code, std::span<const DWORD> held, double seconds);
-    // Before every step: the held keys go to the focus vessel's clbkConsumeDirectKey.
-    void BeforeStep();
-    // After every step: attitude groups whose press has run out go back to 0.
+    // The key of the last Press stays down, with the same modifiers, until
+    // Release: a host key that acts while held (ActsWhileHeld) keeps acting.
+    void Hold(DWORD code, std::span<const DWORD> held);
+    void Release(DWORD code);
+    // Whether the host key of this press moves or fires for as long as it is held.
+    bool ActsWhileHeld(DWORD code, std::span<const DWORD> held) const;
+    bool Holding(DWORD code) const;
+    // The keys down now, in the order they went down.
+    std::vector<DWORD> HeldKeys() const;
+    // After every step: the keys held move their throttles and keep their
+    // groups firing; attitude groups whose press has run out go back to 0.
     void AfterStep();
     // Hands the focus to the next vessel that takes it, in the world's order.
     void NextFocus();
-    // The focus vessel's attitude thrusters translate.
     bool TranslationMode() const;
 
     static constexpr const char* kQuickSave = "Scenarios/Quicksave.scn";
-    static constexpr double kPressHold_s = 0.25;        // a press counts as held this long
     static constexpr double kThrottleRate_per_s = 0.2;  // throttle travel while held
+    static constexpr double kFineShare = 0.1;           // Ctrl: a tenth of rate or power
+    static constexpr double kThrottleTap_s = 0.05;      // a tap moves a throttle by 1 %
+    static constexpr double kAttitudeTap_s = 0.25;      // a tap fires this long
 
   private:
     struct Firing {
@@ -69,23 +77,29 @@ class Keyboard {
         THGROUP_TYPE group;
         double until_s;  // simulated time at which the group is let go
     };
-
-    struct HeldKey {
+    struct Down {
         DWORD code;
-        std::vector<DWORD> mods;
-        double until_s;
+        std::vector<DWORD> held;
+        ObjectId vessel;
+        bool toHost;  // the vessel passed its press on: the host key acts while it is down
     };
 
     bool HostKey(DWORD code, bool ctrl, std::string& error);
-    bool FlightKey(DWORD code, bool ctrl);
+    // A flight key for a time [s]: throttles move, attitude groups fire.
+    bool FlightKey(DWORD code, bool ctrl, double for_s);
     void Throttle(THGROUP_TYPE group, double change);
-    void Fire(THGROUP_TYPE group, double level, double forSeconds);
+    void Fire(THGROUP_TYPE group, double level, double for_s);
     void SetInput(Vessel& v, THGROUP_TYPE group, double level);
+    // The held keys this step; false when the focus vessel took them itself.
+    // The keys of kstate the vessel left are set in it.
+    bool OfferHeldKeys(char kstate[256]);
 
     World& world_;
     bool interactive_ = false;
     std::vector<Firing> firing_;
-    std::vector<HeldKey> heldKeys_;
+    std::vector<Down> down_;
+    DWORD lastPressed_ = 0;
+    bool lastToHost_ = false;
 };
 
 // "shift+ctrl" and the like, for the key event.

@@ -15,7 +15,7 @@
 
 #include "core/Numbers.h"
 #include "core/TextUtil.h"
-#include "platform/SimPath.h"
+#include "platform/FileRead.h"
 
 namespace host::visual {
 namespace {
@@ -110,7 +110,7 @@ class Reader {
         if (l->text != "MSHX1")
             return Fail(*l, "not a text mesh (first line must be MSHX1)", error);
         ++next_;
-        while ((l = Peek()) && !KeyIs(Fields(l->text)[0], "GROUPS")) {
+        while ((l = Peek()) && !IsGroupsLine(l->text)) {
             if (!KeyIs(l->text, "STATICMESH"))
                 return Fail(*l, "expected GROUPS and a count", error);
             mesh.staticMesh = true;  // the simulator never moves its groups
@@ -119,11 +119,25 @@ class Reader {
         return true;
     }
 
+    // "GROUPS n", or the count run into the word ("GROUPS1"), as some of the
+    // simulator's own meshes have it.
+    static bool IsGroupsLine(const std::string& text) {
+        const std::string_view first = Fields(text)[0];
+        if (KeyIs(first, "GROUPS")) return true;
+        if (first.size() <= 6 || !KeyIs(first.substr(0, 6), "GROUPS")) return false;
+        return first.substr(6).find_first_not_of("0123456789") == std::string_view::npos;
+    }
+
     // "KEY n" with a count of at least 0.
     bool Count(const char* key, long& n, std::string& error) {
         const Line* l = Peek();
         if (!l) return FailEnd(std::string("before ") + key, error);
         auto f = Fields(l->text);
+        if (f.size() == 1 && std::string_view(key) == "GROUPS" && IsGroupsLine(l->text) &&
+            ToLong(f[0].substr(6), n)) {
+            ++next_;
+            return true;
+        }
         if (f.size() != 2 || !KeyIs(f[0], key) || !ToLong(f[1], n) || n < 0)
             return Fail(*l, std::string("expected ") + key + " and a count", error);
         ++next_;
@@ -345,12 +359,18 @@ bool ParseMesh(std::string_view text, std::string_view fileName, Mesh& out, std:
 
 bool ReadMeshFile(std::string_view simPath, Mesh& out, std::string& error) {
     std::string path(simPath);
-    std::FILE* f = platform::OpenSimFile(path.c_str(), "rb");
-    if (!f) {
-        error = path + ": cannot open the mesh file";
-        return false;
+    std::string text, why;
+    switch (platform::ReadSimTextFile(path, text, why)) {
+        case platform::ReadResult::Read:
+            break;
+        case platform::ReadResult::Missing:
+            error = path + ": cannot open the mesh file";
+            return false;
+        case platform::ReadResult::Refused:
+            error = path + ": " + why;
+            return false;
     }
-    return ParseMesh(ReadAndClose(f), path, out, error);
+    return ParseMesh(text, path, out, error);
 }
 
 }  // namespace host::visual

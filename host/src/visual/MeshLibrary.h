@@ -1,7 +1,8 @@
 // The mesh templates of the process, by handle. Global meshes are read once per
 // file and kept until the process ends; a mesh loaded with oapiLoadMesh is the
-// caller's until oapiDeleteMesh. A vessel holds its own reference to each
-// template it uses, so deleting a handle never pulls a mesh from under a vessel.
+// caller's until oapiDeleteMesh. Deleting a template that a vessel still uses
+// ends the run (TemplateUse.h), as it would crash the simulator; the vessel's own
+// reference only keeps the template for vessels already taken out of the world.
 #pragma once
 
 #include <memory>
@@ -23,8 +24,8 @@ bool DeleteOwnedMesh(MESHHANDLE h);
 // oapiDeleteMesh shows.
 size_t OwnedMeshCount();
 // The template behind a handle; null for a handle the library did not give out.
-// A released handle still finds its template while a vessel uses it (a vessel's
-// GetMeshTemplate gives such handles).
+// A released handle still finds its template while a vessel taken out of the
+// world, not yet destroyed, holds it.
 std::shared_ptr<const Mesh> FindMesh(MESHHANDLE h);
 
 inline MESHHANDLE ToMeshHandle(const Mesh* m) {

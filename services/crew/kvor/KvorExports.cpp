@@ -3,10 +3,15 @@
 // commands make on a member.
 #include "KvorMember.h"
 #include "ZoneTable.h"
+#include "common/NoThrow.h"
+
+using services::NoThrow;
 
 // The host owns the object from here until ovcExit.
 DLLCLBK VESSEL* ovcInit(OBJHANDLE hVessel, int flightModel) {
-    return new kvor::KvorMember(hVessel, flightModel);
+    return NoThrow("Kvor ovcInit", static_cast<VESSEL*>(nullptr), [&] {
+        return static_cast<VESSEL*>(new kvor::KvorMember(hVessel, flightModel));
+    });
 }
 
 // The simulator's VESSEL has no virtual destructor: the vessel is deleted as
@@ -16,7 +21,7 @@ DLLCLBK VESSEL* ovcInit(OBJHANDLE hVessel, int flightModel) {
 #pragma GCC diagnostic ignored "-Wdelete-non-virtual-dtor"
 #endif
 DLLCLBK void ovcExit(VESSEL* vessel) {
-    delete static_cast<kvor::KvorMember*>(vessel);
+    NoThrow("Kvor ovcExit", [&] { delete static_cast<kvor::KvorMember*>(vessel); });
 }
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop
@@ -28,11 +33,13 @@ DLLCLBK ActionZoneTable* GetActionStructureAdress() {
 
 // 1 when h is a crew member of this service and it walked; 0 otherwise.
 DLLCLBK int KvorWalk(OBJHANDLE h, double forwardM, double turnDeg) {
-    kvor::KvorMember* m = kvor::KvorMember::Find(h);
-    return m && m->Walk(forwardM, turnDeg) ? 1 : 0;
+    return NoThrow("KvorWalk", 0, [&] {
+        kvor::KvorMember* m = kvor::KvorMember::Find(h);
+        return m && m->Walk(forwardM, turnDeg) ? 1 : 0;
+    });
 }
 
 // 1 when the zone zoneId of vessel h is declared and is now recorded as activated.
 DLLCLBK int KvorActivateZone(OBJHANDLE h, int zoneId) {
-    return kvor::ActivateZone(h, zoneId) ? 1 : 0;
+    return NoThrow("KvorActivateZone", 0, [&] { return kvor::ActivateZone(h, zoneId) ? 1 : 0; });
 }

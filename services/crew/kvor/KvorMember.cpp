@@ -6,6 +6,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "common/NoThrow.h"
 #include "AirlockRecord.h"
 #include "CrewText.h"
 #include "ZoneTable.h"
@@ -61,11 +62,13 @@ KvorMember* KvorMember::Find(OBJHANDLE h) {
 }
 
 void KvorMember::clbkSetClassCaps(FILEHANDLE) {
-    // A hand hold for carrying the member, then the entrant point, which must be
-    // the last point to parents.
-    CreateAttachment(true, _V(0, 0.9, 0.3), _V(0, 0, 1), _V(0, 1, 0), "KvorHand", false);
-    entrantPoint_ = CreateAttachment(true, _V(age, pulse, weight), _V(0, 0, 0), _V(0, 0, 0),
-                                     kEntrantPointId, false);
+    services::NoThrow("Kvor clbkSetClassCaps", [&] {
+        // A hand hold for carrying the member, then the entrant point, which must be
+        // the last point to parents.
+        CreateAttachment(true, _V(0, 0.9, 0.3), _V(0, 0, 1), _V(0, 1, 0), "KvorHand", false);
+        entrantPoint_ = CreateAttachment(true, _V(age, pulse, weight), _V(0, 0, 0), _V(0, 0, 0),
+                                         kEntrantPointId, false);
+    });
 }
 
 void KvorMember::ApplyPerson() {
@@ -79,73 +82,83 @@ void KvorMember::ApplyPerson() {
 }
 
 void KvorMember::clbkLoadStateEx(FILEHANDLE scn, void* status) {
-    fromScenario_ = true;
-    char* line = nullptr;
-    while (oapiReadScenario_nextline(scn, line)) {
-        if (StartsWithItem(line, kPersonItem)) {
-            int a = 0, p = 0, w = 0;
-            if (std::sscanf(line + sizeof kPersonItem - 1, "%d %d %d", &a, &p, &w) == 3)
-                age = a, pulse = p, weight = w;
-        } else if (StartsWithItem(line, kMeshItem)) {
-            const char* value = line + sizeof kMeshItem - 1;
-            while (*value == ' ') ++value;
-            crew::CopyText(mesh, sizeof mesh, value);
-        } else {
-            ParseScenarioLineEx(line, status);
+    services::NoThrow("Kvor clbkLoadStateEx", [&] {
+        fromScenario_ = true;
+        char* line = nullptr;
+        while (oapiReadScenario_nextline(scn, line)) {
+            if (StartsWithItem(line, kPersonItem)) {
+                int a = 0, p = 0, w = 0;
+                if (std::sscanf(line + sizeof kPersonItem - 1, "%d %d %d", &a, &p, &w) == 3)
+                    age = a, pulse = p, weight = w;
+            } else if (StartsWithItem(line, kMeshItem)) {
+                const char* value = line + sizeof kMeshItem - 1;
+                while (*value == ' ') ++value;
+                crew::CopyText(mesh, sizeof mesh, value);
+            } else {
+                ParseScenarioLineEx(line, status);
+            }
         }
-    }
+    });
 }
 
 void KvorMember::clbkSaveState(FILEHANDLE scn) {
-    SaveDefaultState(scn);
-    char person[48];
-    crew::FormatText(person, sizeof person, "%d %d %d", age, pulse, weight);
-    oapiWriteScenario_string(scn, kPersonItem, person);
-    if (mesh[0]) oapiWriteScenario_string(scn, kMeshItem, mesh);
+    services::NoThrow("Kvor clbkSaveState", [&] {
+        SaveDefaultState(scn);
+        char person[48];
+        crew::FormatText(person, sizeof person, "%d %d %d", age, pulse, weight);
+        oapiWriteScenario_string(scn, kPersonItem, person);
+        if (mesh[0]) oapiWriteScenario_string(scn, kMeshItem, mesh);
+    });
 }
 
 void KvorMember::clbkPostCreation() {
-    // A transfer vessel is only a carrier between two airlocks: the sending ship
-    // gives it its entrant point, and it never reads the EVA record.
-    const bool transfer = std::strncmp(GetName(), kTransferPrefix, 5) == 0;
-    if (!fromScenario_ && !transfer) {
-        CrewVesselRecord record;
-        if (ReadRecordFile(kEvaRecordPath, record)) {
-            age = record.age;
-            pulse = record.pulse;
-            weight = record.weight;
-            crew::CopyText(mesh, sizeof mesh, record.mesh);
-            ejected = record.ejectMark == 1;
+    services::NoThrow("Kvor clbkPostCreation", [&] {
+        // A transfer vessel is only a carrier between two airlocks: the sending ship
+        // gives it its entrant point, and it never reads the EVA record.
+        const bool transfer = std::strncmp(GetName(), kTransferPrefix, 5) == 0;
+        if (!fromScenario_ && !transfer) {
+            CrewVesselRecord record;
+            if (ReadRecordFile(kEvaRecordPath, record)) {
+                age = record.age;
+                pulse = record.pulse;
+                weight = record.weight;
+                crew::CopyText(mesh, sizeof mesh, record.mesh);
+                ejected = record.ejectMark == 1;
+            }
         }
-    }
-    if (transfer) return;
-    ApplyPerson();
-    if (!fromScenario_ && !ejected) Settle();
+        if (transfer) return;
+        ApplyPerson();
+        if (!fromScenario_ && !ejected) Settle();
+    });
 }
 
 void KvorMember::clbkPostStep(double, double, double) {
-    // An ejected member flies until the ground stops it; then it stands. The
-    // flight status tells a standing one without the whole state.
-    if (!(GetFlightStatus() & kLandedFlag) && GroundContact()) Settle();
+    services::NoThrow("Kvor clbkPostStep", [&] {
+        // An ejected member flies until the ground stops it; then it stands. The
+        // flight status tells a standing one without the whole state.
+        if (!(GetFlightStatus() & kLandedFlag) && GroundContact()) Settle();
+    });
 }
 
 int KvorMember::clbkConsumeBufferedKey(DWORD key, bool down, char*) {
-    if (!down) return 0;
-    switch (key) {
-        case OAPI_KEY_W:
-            return Walk(kKeyStepM, 0.0) ? 1 : 0;
-        case OAPI_KEY_S:
-            return Walk(-kKeyStepM, 0.0) ? 1 : 0;
-        case OAPI_KEY_A:
-            return Walk(0.0, -kKeyTurnDeg) ? 1 : 0;
-        case OAPI_KEY_D:
-            return Walk(0.0, kKeyTurnDeg) ? 1 : 0;
-        case OAPI_KEY_Z:
-            ActivateZone();
-            return 1;
-        default:
-            return 0;
-    }
+    return services::NoThrow("Kvor clbkConsumeBufferedKey", 0, [&] {
+        if (!down) return 0;
+        switch (key) {
+            case OAPI_KEY_W:
+                return Walk(kKeyStepM, 0.0) ? 1 : 0;
+            case OAPI_KEY_S:
+                return Walk(-kKeyStepM, 0.0) ? 1 : 0;
+            case OAPI_KEY_A:
+                return Walk(0.0, -kKeyTurnDeg) ? 1 : 0;
+            case OAPI_KEY_D:
+                return Walk(0.0, kKeyTurnDeg) ? 1 : 0;
+            case OAPI_KEY_Z:
+                ActivateZone();
+                return 1;
+            default:
+                return 0;
+        }
+    });
 }
 
 bool KvorMember::LandedStatus(VESSELSTATUS2& s) const {
