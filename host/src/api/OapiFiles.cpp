@@ -23,7 +23,7 @@
 
 namespace {
 
-struct ModuleFile {
+struct OpenedFile {
     host::ClassConfig config;  // what a file opened for reading holds
     std::FILE* out = nullptr;  // a file opened for writing
 };
@@ -33,8 +33,8 @@ std::set<const void*>& Open() {
     return files;
 }
 
-ModuleFile* Find(FILEHANDLE f) {
-    return Open().count(f) ? static_cast<ModuleFile*>(f) : nullptr;
+OpenedFile* Find(FILEHANDLE f) {
+    return Open().count(f) ? static_cast<OpenedFile*>(f) : nullptr;
 }
 
 // The folder a name is relative to.
@@ -46,7 +46,7 @@ std::string Rooted(const char* fname, PathRoot root) {
 }
 
 void WriteItem(FILEHANDLE f, const char* item, const std::string& value) {
-    ModuleFile* file = Find(f);
+    OpenedFile* file = Find(f);
     if (!file || !file->out || !item) return;
     std::fprintf(file->out, "%s = %s\n", item, value.c_str());
 }
@@ -56,7 +56,7 @@ void WriteItem(FILEHANDLE f, const char* item, const std::string& value) {
 namespace host::api {
 
 const ClassConfig* ConfigOf(FILEHANDLE f) {
-    if (ModuleFile* file = Find(f)) return &file->config;
+    if (OpenedFile* file = Find(f)) return &file->config;
     return static_cast<const ClassConfig*>(f);
 }
 
@@ -67,7 +67,7 @@ const ClassConfig* ConfigOf(FILEHANDLE f) {
 FILEHANDLE oapiOpenFile(const char* fname, FileAccessMode mode, PathRoot root) {
     if (!fname) return nullptr;
     const std::string path = Rooted(fname, root);
-    auto file = std::make_unique<ModuleFile>();
+    auto file = std::make_unique<OpenedFile>();
     if (mode == FILE_IN || mode == FILE_IN_ZEROONFAIL) {
         std::FILE* in = platform::OpenSimFile(path.c_str(), "rb");
         if (!in) return nullptr;
@@ -84,12 +84,12 @@ FILEHANDLE oapiOpenFile(const char* fname, FileAccessMode mode, PathRoot root) {
         file->out = platform::OpenSimFile(path.c_str(), mode == FILE_APP ? "ab" : "wb");
         if (!file->out) return nullptr;
     }
-    ModuleFile* raw = file.release();
+    OpenedFile* raw = file.release();
     Open().insert(raw);
     return raw;
 }
 void oapiCloseFile(FILEHANDLE file, FileAccessMode) {
-    ModuleFile* f = Find(file);
+    OpenedFile* f = Find(file);
     if (!f) return;
     if (f->out) std::fclose(f->out);
     Open().erase(f);
@@ -107,7 +107,7 @@ bool oapiSaveScenario(const char* fname, const char*) {
     return true;
 }
 void oapiWriteLine(FILEHANDLE file, char* line) {
-    ModuleFile* f = Find(file);
+    OpenedFile* f = Find(file);
     if (f && f->out && line) std::fprintf(f->out, "%s\n", line);
 }
 
