@@ -1,6 +1,7 @@
 // The simulator's solar sail: sunlight pushes it (its clbkGetRadiationForce
 // turns the flux into a force on its 500 m sail), and the sail's mesh billows
-// out under the pressure, edited each step in the visual (oapiEditMeshGroup).
+// out under the pressure, edited each step in the visual (oapiEditMeshGroup);
+// its save loads again as itself.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -80,6 +81,11 @@ TEST(SolarSail, SunlightPushesItAwayFromTheSunAndItsSailBillows) {
     for (size_t i = 0; i < now.vertices.size(); ++i)
         moved = std::max(moved, std::fabs(now.vertices[i].z - flat.vertices[i].z));
     EXPECT_GT(moved, 1.0);
+    // Its save (with the sail's own state line) loads again as the same text.
+    const std::string saved = run.Saved();
+    SampleRun again(saved);
+    ASSERT_TRUE(again.Ready());
+    EXPECT_EQ(again.Saved(), saved);
 }
 
 }  // namespace

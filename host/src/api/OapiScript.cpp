@@ -19,6 +19,7 @@ extern "C" {
 }
 #endif
 
+#ifdef VEXA_HAVE_LUA
 namespace {
 
 std::vector<lua_State*>& Interpreters() {
@@ -27,6 +28,7 @@ std::vector<lua_State*>& Interpreters() {
 }
 
 }  // namespace
+#endif
 
 INTERPRETERHANDLE oapiCreateInterpreter() {
 #ifdef VEXA_HAVE_LUA

@@ -1,6 +1,7 @@
 #include "core/Module.h"
 
 #include <filesystem>
+#include <map>
 #include <system_error>
 #include <vector>
 
@@ -87,6 +88,14 @@ std::string FindOwn(const std::string& simPath) {
     return FindUnder(own, parts);
 }
 
+// How many loaded modules of this process hold each library: its InitModule
+// runs when the first comes and its ExitModule when the last goes, once a
+// load of the library as in the simulator, however many worlds share it.
+std::map<platform::LibraryHandle, int>& Holders() {
+    static std::map<platform::LibraryHandle, int> holders;
+    return holders;
+}
+
 }  // namespace
 
 void Module::SetOwnFolder(std::string folder) {
@@ -136,12 +145,19 @@ std::unique_ptr<Module> Module::Load(const std::string& name, std::string& error
     // The simulator's start-up glue calls a module's InitModule once it is
     // loaded, and its ExitModule when the session ends.
     m->moduleExit_ = reinterpret_cast<GlueFn>(platform::FindSymbol(m->lib_, "ExitModule"));
-    if (auto initModule = reinterpret_cast<GlueFn>(platform::FindSymbol(m->lib_, "InitModule")))
-        initModule(static_cast<HINSTANCE>(m->lib_));
+    if (++Holders()[m->lib_] == 1) {
+        if (auto initModule = reinterpret_cast<GlueFn>(platform::FindSymbol(m->lib_, "InitModule")))
+            initModule(static_cast<HINSTANCE>(m->lib_));
+    }
+    m->held_ = true;
     return m;
 }
 
 Module::~Module() {
+    if (!held_) return;
+    auto it = Holders().find(lib_);
+    if (it == Holders().end() || --it->second > 0) return;
+    Holders().erase(it);
     if (moduleExit_) moduleExit_(static_cast<HINSTANCE>(lib_));
     // Libraries stay loaded for the life of the process: the module-wide state of a
     // vessel module (transform records the host points to) must outlive its vessels.

@@ -56,6 +56,7 @@ class Module {
     InitFn init_ = nullptr;
     ExitFn exit_ = nullptr;
     GlueFn moduleExit_ = nullptr;  // the module's ExitModule, when it has one
+    bool held_ = false;            // counted among the library's holders
 };
 
 }  // namespace host
