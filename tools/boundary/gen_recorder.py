@@ -52,8 +52,16 @@ def self_record(f):
     return ["c.Self(self);"]
 
 
+def returned(type_name):
+    """A result type as a wrapper returns it: a const on the value itself (the
+    headers' const MESHHANDLE) means nothing there, and compilers warn of it."""
+    if type_name.startswith("const ") and not any(c in type_name for c in "*&"):
+        return type_name[len("const "):]
+    return type_name
+
+
 def wrapper(index, name, f):
-    ret = "void" if f.is_ctor else f.ret
+    ret = "void" if f.is_ctor else returned(f.ret)
     st = self_type(f)
     params = param_list(f.params, f"{st} self" if st else None)
     real = f"vexarec_real_{index}"
@@ -83,7 +91,7 @@ def wrapper(index, name, f):
 
 
 def hook(index, f):
-    ret = f.ret
+    ret = returned(f.ret)
     params = param_list(f.params, "VESSEL2* self")
     member = f"boundary::Id<{ret} (VESSEL2::*)({', '.join(t for t, _ in f.params)}){' const' if f.const else ''}>"
     fn = f"boundary::Id<{ret} (*)({', '.join(['VESSEL2*'] + [t for t, _ in f.params])})>"
